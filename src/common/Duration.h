@@ -1,0 +1,9 @@
+#pragma once
+#include "common/DayCount.h"
+#include <QString>
+
+// Text of the worked time end - pause - start, rounded to whole seconds (a half
+// to the even neighbour). part 0: "hh:mm:ss" (hours unbounded, each part at
+// least two digits); 1, 2, 3: the hours, minutes or seconds part alone.
+// Negative durations give zero or negative parts ("00:-1:-30").
+QString FormatDuration(int part, DayTime start, DayTime end, DayTime pause);

@@ -1,0 +1,13 @@
+#pragma once
+
+// Shows the wait cursor for its lifetime; the cursor comes back on every path.
+class Hourglass {
+public:
+    Hourglass();
+    ~Hourglass();
+    Hourglass(const Hourglass &) = delete;
+    Hourglass &operator=(const Hourglass &) = delete;
+};
+
+void HourglassOn();
+void HourglassOff();

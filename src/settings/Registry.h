@@ -1,0 +1,66 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+// The settings store ("registry"): one SQLite file per machine with keys,
+// value names and typed values. Key paths use single backslashes, no leading or
+// trailing one ("Software\vimbrel\Horvo\Time"); paths and value names compare
+// without regard to letter case. Every write is on disk when the call returns;
+// a writer waits for another process instead of failing.
+//
+// Usage, one accessor per access:
+//     auto reg = NewRegistry();
+//     if (reg->OpenKey(Keys::Settings, true)) reg->WriteInteger("PosX", 10);
+class TRegistry {
+public:
+    TRegistry();
+    ~TRegistry();
+    TRegistry(const TRegistry &) = delete;
+    TRegistry &operator=(const TRegistry &) = delete;
+
+    // Opens a key. canCreate = true ("for writing") creates it and its parents
+    // when missing. False when the key is missing (for reading) or the store
+    // cannot be opened; every value of an unopened key reads as missing.
+    bool OpenKey(const QString &path, bool canCreate);
+    void CloseKey();
+    QString CurrentPath() const { return m_path; }
+
+    bool KeyExists(const QString &path);
+    bool CreateKey(const QString &path);
+    // Deletes the key, its values and all its subkeys.
+    bool DeleteKey(const QString &path);
+
+    bool ValueExists(const QString &name);
+    // Missing value, or a value of another type: empty text.
+    QString ReadString(const QString &name);
+    // Missing, or not an integer: nullopt.
+    std::optional<int> ReadInteger(const QString &name);
+    // Missing or not an integer: nullopt; otherwise true when not 0.
+    std::optional<bool> ReadBool(const QString &name);
+
+    // Each answers false when the value could not be stored (no key open, the
+    // store could not be opened or written); the caller decides what to tell.
+    bool WriteString(const QString &name, const QString &value);
+    bool WriteInteger(const QString &name, int value);
+    bool WriteBool(const QString &name, bool value);
+    bool DeleteValue(const QString &name);
+    // Names of the values of the open key, in name order.
+    QStringList GetValueNames();
+
+    // Text of the last failure, for messages and logs.
+    QString LastError() const { return m_error; }
+
+private:
+    class Store;
+    Store *store();
+    QString m_path;
+    bool m_open = false;
+    QString m_error;
+};
+
+// A fresh accessor on the machine's store: $HORVO_REGISTRY when set, else
+// $XDG_CONFIG_HOME/vimbrel/Horvo.registry (~/.config when unset).
+std::unique_ptr<TRegistry> NewRegistry();
+QString RegistryFilePath();
