@@ -10,10 +10,18 @@ QDate zeroDate() { return QDate(1899, 12, 30); }
 
 DayTime fromDate(const QDate &d) { return double(zeroDate().daysTo(d)); }
 
+// Before day zero the time of day is subtracted: 1899-12-29 06:00 is -1.25.
+static DayTime compose(const QDate &d, const QTime &time)
+{
+    const DayTime day = fromDate(d);
+    const double frac = time.msecsSinceStartOfDay() / (kSecondsPerDay * 1000.0);
+    return day < 0 ? day - frac : day + frac;
+}
+
 DayTime fromQDateTime(const QDateTime &dt)
 {
     const QDateTime local = dt.toLocalTime();
-    return fromDate(local.date()) + local.time().msecsSinceStartOfDay() / (kSecondsPerDay * 1000.0);
+    return compose(local.date(), local.time());
 }
 
 // Negative day counts keep the time of day as the absolute fraction, so that
@@ -26,7 +34,7 @@ static void split(DayTime t, qint64 &days, qint64 &msecs)
     days = qint64(whole);
     if (msecs >= qint64(kSecondsPerDay) * 1000) {
         msecs -= qint64(kSecondsPerDay) * 1000;
-        days += (t < 0 ? -1 : 1);
+        days += 1; // the next calendar day, also before day zero
     }
 }
 
@@ -95,14 +103,13 @@ std::optional<DayTime> parseDateTimeText(const QString &text)
         if (!time.isValid())
             return std::nullopt;
     }
-    DayTime day = 0;
+    QDate day = zeroDate();
     if (!datePart.isEmpty()) {
-        const QDate d = QLocale().toDate(datePart, shortDateFormat());
-        if (!d.isValid())
+        day = QLocale().toDate(datePart, shortDateFormat());
+        if (!day.isValid())
             return std::nullopt;
-        day = fromDate(d);
     }
-    return day + time.msecsSinceStartOfDay() / (kSecondsPerDay * 1000.0);
+    return compose(day, time);
 }
 
 } // namespace DayCount

@@ -9,7 +9,8 @@ namespace EntryLabel {
 QString make(const QString &name, const QString &number);
 QString make(const QString &name, int number);
 
-// The text after the first " (" without its last character. A label without
+// The text after the last " (" without its last character, so a name that
+// itself holds " (" still gives its number. A label without
 // " (" gives the text from its second character less the last one, so
 // "(Ingen vald)" gives "Ingen vald". maxChars > 0 reads at most that many
 // characters after " (" before dropping the last one.
@@ -17,7 +18,7 @@ QString numberText(const QString &label, int maxChars = 0);
 // numberText as a 32-bit integer; nullopt when it is not one.
 std::optional<int> number(const QString &label, int maxChars = 0);
 
-// Index of the entry containing " (" + number + ")", searching from the last
+// Index of the entry ending with " (" + number + ")", searching from the last
 // entry to the first; -1 when none.
 int find(const QStringList &entries, const QString &number);
 // Index of the entry equal to text, searching from the last; -1 when none.

@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 
+class QVariant;
+
 // The settings store ("registry"): one SQLite file per machine with keys,
 // value names and typed values. Key paths use single backslashes, no leading or
 // trailing one ("Software\vimbrel\Horvo\Time"); paths and value names compare
@@ -29,7 +31,8 @@ public:
 
     bool KeyExists(const QString &path);
     bool CreateKey(const QString &path);
-    // Deletes the key, its values and all its subkeys.
+    // Deletes the key, its values and all its subkeys. True when the key is
+    // gone afterwards, also when it was missing already.
     bool DeleteKey(const QString &path);
 
     bool ValueExists(const QString &name);
@@ -45,6 +48,7 @@ public:
     bool WriteString(const QString &name, const QString &value);
     bool WriteInteger(const QString &name, int value);
     bool WriteBool(const QString &name, bool value);
+    // True when the value is gone afterwards, also when it was missing already.
     bool DeleteValue(const QString &name);
     // Names of the values of the open key, in name order.
     QStringList GetValueNames();
@@ -53,8 +57,10 @@ public:
     QString LastError() const { return m_error; }
 
 private:
-    class Store;
-    Store *store();
+    bool readValue(const QString &name, QString &kind, QVariant &data);
+    bool writeValue(const QString &name, const QString &kind, const QVariant &data);
+
+    QString m_file; // the store file, fixed when the accessor is made
     QString m_path;
     bool m_open = false;
     QString m_error;

@@ -1,0 +1,48 @@
+#include "common/Numbers.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace Numbers {
+
+namespace {
+
+    QLocale locale()
+    {
+        QLocale loc;
+        loc.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+        return loc;
+    }
+
+} // namespace
+
+QString toText(double v)
+{
+    if (v == 0.0)
+        v = 0.0; // no "-0"
+    // 15 significant digits, like the texts already stored in price lists
+    // (0.1 + 0.2 reads "0.3"), and never an exponent (1000000, not 1e+06).
+    if (std::isfinite(v))
+        v = QString::number(v, 'g', 15).toDouble();
+    return locale().toString(v, 'f', QLocale::FloatingPointShortest);
+}
+
+std::optional<double> parse(const QString &text)
+{
+    bool ok = false;
+    const double v = locale().toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<int> parseInt(const QString &text)
+{
+    bool ok = false;
+    const int v = locale().toInt(text.trimmed(), &ok);
+    if (!ok)
+        return std::nullopt;
+    return v;
+}
+
+} // namespace Numbers
