@@ -1,9 +1,13 @@
 #pragma once
-#include "data/Dialect.h"
 #include "data/DbError.h"
+#include "data/Dialect.h"
 
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
+
+class QSqlError;
+class TQuery;
 
 // One connection to a Horvo database: dbMain of the main window, or the second
 // connection (dbImp) of the register import and the synchronisation.
@@ -15,12 +19,19 @@ public:
     TDatabase(const TDatabase &) = delete;
     TDatabase &operator=(const TDatabase &) = delete;
 
+    // Takes effect at the next connect(); also fixes engine() and dialect().
     void setDatabaseName(const QString &name);
     QString databaseName() const { return m_name; }
+
+    // How long a statement waits for another program's lock before it fails
+    // with DbError::Kind::Locked (SQLite; default 10 s). Takes effect at the
+    // next connect().
+    void setBusyTimeout(int msecs) { m_busyTimeoutMs = msecs; }
 
     // Throws DbError with a clear message: empty name, missing file, a file that
     // is not an SQLite database (an Access file is named as such), a server
     // that cannot be reached, a wrong password. Never creates a file.
+    // Connecting while connected to the same name does nothing.
     void connect();
     // Closes the connection and every query open on it.
     void disconnect();
@@ -29,22 +40,41 @@ public:
     Engine engine() const { return m_dialect.engine; }
     const Dialect &dialect() const { return m_dialect; }
 
-    // Runs one statement (DDL, a few updates) directly; throws DbError.
+    // Runs one statement (DDL, a few updates) directly; connects a closed
+    // connection first; throws DbError.
     void execDirect(const QString &sql);
 
-    // Transactions for changes that must not stop half way.
+    // Transactions for changes that must not stop half way. On SQLite the
+    // write lock is taken at the start (BEGIN IMMEDIATE), so two programs
+    // that both read and then write wait for each other instead of failing.
+    // Each throws DbError.
     void beginTransaction();
     void commit();
     void rollback();
 
     QSqlDatabase &handle() { return m_db; }
+    // The unique name of this connection among the program's Qt connections.
     QString connectionName() const { return m_connectionName; }
 
+    // A DbError for a failed statement: a lock conflict becomes Kind::Locked
+    // with a readable message; other failures carry the engine's text.
+    DbError errorFor(const QSqlError &error, const QString &what) const;
+
 private:
+    friend class TQuery;
+    void attach(TQuery *q) { m_queries.append(q); }
+    void detach(TQuery *q) { m_queries.removeOne(q); }
+    void connectSQLite();
+    void connectPostgreSQL();
+    void closeHandle();
+
     QString m_connectionName;
     QString m_name;
+    QString m_openName; // the name the open connection was made with
     QSqlDatabase m_db;
     Dialect m_dialect;
+    int m_busyTimeoutMs = 10000;
+    QList<TQuery *> m_queries; // open or not; closed by disconnect()
 };
 
 // Commits on commit(), rolls back on every other path.

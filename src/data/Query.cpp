@@ -1,0 +1,339 @@
+#include "data/Query.h"
+#include "common/Numbers.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <cmath>
+
+namespace {
+
+QString textOf(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return QString();
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return Numbers::toText(v.toDouble());
+    case QMetaType::Bool:
+        return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case QMetaType::QByteArray:
+        return QString::fromUtf8(v.toByteArray());
+    default:
+        return v.toString();
+    }
+}
+
+bool isNumber(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Bool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+double floatOf(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return 0.0;
+    if (isNumber(v))
+        return v.toDouble();
+    return Numbers::parse(textOf(v)).value_or(0.0);
+}
+
+QString paramKey(const QString &name)
+{
+    return name.startsWith(QLatin1Char(':')) ? name : QLatin1Char(':') + name;
+}
+
+// The named placeholders of a statement, each once, in order of appearance.
+QStringList placeholders(const QString &sql)
+{
+    static const QRegularExpression re(QStringLiteral("(?<![:\\w]):([A-Za-z_]\\w*)"));
+    QStringList names;
+    for (const auto &m : re.globalMatch(sql)) {
+        const QString name = m.captured(0);
+        if (!names.contains(name, Qt::CaseInsensitive))
+            names << name;
+    }
+    return names;
+}
+
+} // namespace
+
+TQuery::TQuery(TDatabase &db)
+    : m_db(&db)
+{
+    db.attach(this);
+}
+
+TQuery::~TQuery()
+{
+    if (m_db)
+        m_db->detach(this);
+}
+
+void TQuery::Add(const QString &line)
+{
+    Close();
+    m_lines << line;
+}
+
+void TQuery::SetSQL(const QString &sql)
+{
+    Close();
+    m_lines = QStringList { sql };
+}
+
+QString TQuery::SQL() const
+{
+    return m_lines.join(QLatin1Char('\n'));
+}
+
+void TQuery::Clear()
+{
+    Close();
+    m_lines.clear();
+    m_params.clear();
+}
+
+void TQuery::setParam(const QString &name, const QVariant &v)
+{
+    const QString key = paramKey(name);
+    for (auto &p : m_params) {
+        if (p.first.compare(key, Qt::CaseInsensitive) == 0) {
+            p.second = v;
+            return;
+        }
+    }
+    m_params.append({ key, v });
+}
+
+void TQuery::ParamInteger(const QString &name, int v)
+{
+    setParam(name, QVariant(v));
+}
+
+void TQuery::ParamText(const QString &name, const QString &v)
+{
+    // A null QString would reach the engine as NULL.
+    setParam(name, QVariant(v.isNull() ? QString(QLatin1String("")) : v));
+}
+
+void TQuery::ParamFloat(const QString &name, double v)
+{
+    setParam(name, QVariant(v));
+}
+
+void TQuery::ParamFloatText(const QString &name, double v)
+{
+    setParam(name, QVariant(Numbers::toText(v)));
+}
+
+void TQuery::ParamDate(const QString &name, DayTime v)
+{
+    setParam(name, QVariant(DayCount::dateOnly(v)));
+}
+
+void TQuery::ParamDateTime(const QString &name, DayTime v)
+{
+    setParam(name, QVariant(double(v)));
+}
+
+void TQuery::ParamBool(const QString &name, bool v)
+{
+    setParam(name, QVariant(v));
+}
+
+void TQuery::runPrepared(QSqlQuery &q)
+{
+    const QString sql = SQL();
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw m_db->errorFor(q.lastError(), sql);
+
+    const QStringList used = placeholders(sql);
+    for (const QString &name : used) {
+        auto it = std::find_if(m_params.cbegin(), m_params.cend(),
+            [&](const auto &p) { return p.first.compare(name, Qt::CaseInsensitive) == 0; });
+        if (it == m_params.cend())
+            throw DbError(
+                QCoreApplication::translate("TDatabase", "Parametern %1 har inget värde.\n%2").arg(name, sql));
+        q.bindValue(name, it->second);
+    }
+    if (!q.exec())
+        throw m_db->errorFor(q.lastError(), sql);
+}
+
+void TQuery::Open()
+{
+    Close();
+    if (!m_db)
+        throw DbError(QCoreApplication::translate("TDatabase", "Det finns ingen anslutning till databasen."),
+            DbError::Kind::NoConnection);
+    m_db->connect();
+    QSqlQuery q(m_db->handle());
+    runPrepared(q);
+
+    const QSqlRecord record = q.record();
+    const int n = record.count();
+    QStringList columns;
+    columns.reserve(n);
+    for (int i = 0; i < n; ++i)
+        columns << record.fieldName(i);
+    QList<QVariant> values;
+    int rows = 0;
+    while (q.next()) {
+        for (int i = 0; i < n; ++i)
+            values.append(q.value(i));
+        ++rows;
+    }
+    if (q.lastError().type() != QSqlError::NoError)
+        throw m_db->errorFor(q.lastError(), SQL());
+    q.finish();
+
+    m_columns = std::move(columns);
+    m_values = std::move(values);
+    m_rowCount = rows;
+    m_pos = 0;
+    m_active = true;
+}
+
+void TQuery::Close()
+{
+    m_active = false;
+    m_columns.clear();
+    m_values.clear();
+    m_rowCount = 0;
+    m_pos = 0;
+}
+
+void TQuery::ExecSQL()
+{
+    Close();
+    if (!m_db)
+        throw DbError(QCoreApplication::translate("TDatabase", "Det finns ingen anslutning till databasen."),
+            DbError::Kind::NoConnection);
+    m_db->connect();
+    QSqlQuery q(m_db->handle());
+    runPrepared(q);
+    q.finish();
+}
+
+void TQuery::requireOpen() const
+{
+    if (!m_active)
+        throw DbError(QCoreApplication::translate("TDatabase", "Frågan är inte öppen."), DbError::Kind::NoConnection);
+}
+
+void TQuery::First()
+{
+    requireOpen();
+    m_pos = 0;
+}
+
+void TQuery::Next()
+{
+    requireOpen();
+    if (m_pos < m_rowCount)
+        ++m_pos;
+}
+
+bool TQuery::Eof() const
+{
+    return !m_active || m_pos >= m_rowCount;
+}
+
+int TQuery::RecordCount() const
+{
+    return m_active ? m_rowCount : 0;
+}
+
+QStringList TQuery::FieldNames() const
+{
+    return m_columns;
+}
+
+int TQuery::column(const QString &name) const
+{
+    for (int i = 0; i < m_columns.size(); ++i) {
+        if (m_columns[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+QVariant TQuery::field(const QString &name) const
+{
+    requireOpen();
+    const int c = column(name);
+    if (c < 0 || m_pos >= m_rowCount)
+        return QVariant();
+    return m_values[qsizetype(m_pos) * m_columns.size() + c];
+}
+
+QString TQuery::FieldText(const QString &name) const
+{
+    return textOf(field(name));
+}
+
+int TQuery::FieldInt(const QString &name) const
+{
+    const QVariant v = field(name);
+    if (!v.isValid() || v.isNull())
+        return 0;
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
+        return int(std::lround(v.toDouble()));
+    if (isNumber(v))
+        return int(v.toLongLong());
+    bool ok = false;
+    const int i = textOf(v).trimmed().toInt(&ok);
+    return ok ? i : 0;
+}
+
+double TQuery::FieldFloat(const QString &name) const
+{
+    return floatOf(field(name));
+}
+
+DayTime TQuery::FieldDateTime(const QString &name) const
+{
+    return floatOf(field(name));
+}
+
+bool TQuery::FieldIsNull(const QString &name) const
+{
+    const QVariant v = field(name);
+    return !v.isValid() || v.isNull();
+}
+
+bool TQuery::Locate(const QString &fieldName, const QString &value)
+{
+    requireOpen();
+    const int c = column(fieldName);
+    if (c < 0)
+        return false;
+    for (int r = 0; r < m_rowCount; ++r) {
+        if (textOf(m_values[qsizetype(r) * m_columns.size() + c]).compare(value, Qt::CaseInsensitive) == 0) {
+            m_pos = r;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::unique_ptr<TQuery> NewQuery(TDatabase &db)
+{
+    return std::make_unique<TQuery>(db);
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include "data/Database.h"
+#include "data/PeriodTable.h"
+
+#include <QString>
+
+// The tables of a Horvo database, made through the connection's Dialect.
+namespace Schema {
+
+// Writes a new, empty Horvo database file (SQLite): the four register tables
+// with their indexes, no period or backup tables. Throws DbError; refuses a
+// path that exists and leaves no file behind when it fails.
+void CreateNewDatabaseFile(const QString &path);
+
+// The four register tables and their indexes in the connected database, all
+// or nothing. Throws DbError.
+void CreateRegisterTables(TDatabase &db);
+
+// A user's period table; throws DbError (also when it exists).
+void CreatePeriodTable(TDatabase &db, const PeriodTable &table);
+// A user's backup table, whose ID keeps the period's ID; throws DbError.
+void CreateBackupTable(TDatabase &db, const PeriodTable &table);
+
+} // namespace Schema

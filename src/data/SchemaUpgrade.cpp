@@ -1,0 +1,69 @@
+#include "data/SchemaUpgrade.h"
+#include "data/PeriodTable.h"
+#include "data/Query.h"
+#include "data/Statements.h"
+
+namespace {
+
+// A probe: the statement opens, or the column or table is taken as missing.
+bool opens(TDatabase &db, const QString &sql)
+{
+    try {
+        auto q = NewQuery(db);
+        q->Add(sql);
+        q->Open();
+        return true;
+    } catch (const DbError &) {
+        return false;
+    }
+}
+
+bool executes(TDatabase &db, const QString &sql)
+{
+    try {
+        db.execDirect(sql);
+        return true;
+    } catch (const DbError &) {
+        return false;
+    }
+}
+
+} // namespace
+
+void RunSchemaUpgrade(TDatabase &db, UpgradeMessages &messages)
+{
+    const Dialect &d = db.dialect();
+    bool failed = false;
+
+    if (!opens(db, Sql::TasksSpecProbe())) {
+        messages.databaseMustBeUpdated();
+        if (!executes(db, Sql::TasksAddSpec(d)) || !executes(db, Sql::TasksMakeAllGeneral()))
+            failed = true;
+    }
+
+    if (!opens(db, Sql::UsersPasswordProbe()) && !executes(db, Sql::UsersAddPassword(d)))
+        failed = true;
+
+    QList<PeriodTable> tables;
+    try {
+        auto users = NewQuery(db);
+        users->Add(Sql::UsersNumbers());
+        users->Open();
+        for (; !users->Eof(); users->Next()) {
+            // A user row without a number has no period table.
+            if (!users->FieldIsNull(QStringLiteral("Nr")))
+                tables << PeriodTable(users->FieldInt(QStringLiteral("Nr")));
+        }
+    } catch (const DbError &) {
+        failed = true;
+    }
+    for (const PeriodTable &t : std::as_const(tables)) {
+        if (!opens(db, Sql::PeriodPauseProbe(t)) && !executes(db, Sql::PeriodAddPause(d, t)))
+            failed = true;
+        // The backup table may be missing or have the column already.
+        executes(db, Sql::BackupAddPause(d, t));
+    }
+
+    if (failed)
+        messages.updateFailed();
+}

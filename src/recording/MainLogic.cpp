@@ -1,0 +1,248 @@
+#include "recording/MainLogic.h"
+
+#include "common/EntryLabel.h"
+#include "common/StringTable.h"
+#include "data/Query.h"
+#include "data/Statements.h"
+#include "settings/Registry.h"
+#include "settings/SettingsKeys.h"
+
+namespace {
+const QString kZero = QStringLiteral("00:00:00");
+constexpr int kGeneralTask = -666;
+} // namespace
+
+MainLogic::MainLogic(MainUi &ui, const Clock &clock, QObject *parent)
+    : QObject(parent), m_ui(ui), m_clock(clock)
+{
+    const QString none = Str(65130);
+    cbCurrentUser.reset(none);
+    cbUppdragsgivare.reset(none);
+    cbProjekt.reset(none);
+    cbDefaultCom.reset(none);
+    cbDefaultProject.reset(none);
+    cbDefaultCom.enabled = cbDefaultProject.enabled = false;
+    btnStartStop = {0, BtnImage::Start, Str(65151)};
+    btnPause = {0, BtnImage::PauseInactive, Str(65121)};
+    lblCurrentUser = Str(65131);
+    lblCurrent = lblTotal = kZero;
+    Caption = Str(65128);
+}
+
+MainLogic::~MainLogic() = default;
+
+DayTime MainLogic::now() const { return DayCount::fromQDateTime(m_clock.now()); }
+
+qint64 MainLogic::elapsedSecs(DayTime from, DayTime to) const { return DayCount::elapsedSeconds(from, to); }
+
+bool MainLogic::FormCreate()
+{
+    auto reg = NewRegistry();
+    if (!reg->OpenKey(Keys::Settings, true))
+        return false;
+    auto colour = [&](const QString &name, int def) {
+        std::optional<int> v = reg->ReadInteger(name);
+        if (!v) {
+            reg->WriteInteger(name, def);
+            v = def;
+        }
+        return *v;
+    };
+    const int current = colour(Val::CurrentColor, SysColor::clWindowText);
+    const int panel = colour(Val::pnlColor, SysColor::clBtnFace);
+    const int back = colour(Val::bkColor, SysColor::clBtnFace);
+    emit colorsLoaded(current, panel, back);
+
+    dbMain.setDatabaseName(reg->ReadString(Val::dbPath));
+    QString error;
+    // The second attempt gets past a share or server that was slow to answer.
+    for (int attempt = 0; attempt < 2 && !dbMain.connected(); ++attempt) {
+        try {
+            dbMain.connect();
+        } catch (const DbError &e) {
+            error = e.message();
+        }
+    }
+    if (!dbMain.connected()) {
+        m_ui.message(Str(65187) + (error.isEmpty() ? QString() : QStringLiteral("\n\n") + error));
+        return false;
+    }
+    return true;
+}
+
+bool MainLogic::CheckConnection()
+{
+    if (!dbMain.connected())
+        return false;
+    try {
+        auto q = NewQuery(dbMain);
+        q->SetSQL(Sql::UsersCheck());
+        q->Open();
+        return true;
+    } catch (const DbError &) {
+        m_ui.message(Str(65186));
+        return false;
+    }
+}
+
+void MainLogic::LoadLists()
+{
+    const QString none = Str(65130);
+    auto fill = [&](const QString &sql, const QString &nameField, std::initializer_list<ListState *> lists) {
+        for (ListState *l : lists)
+            l->reset(none);
+        auto q = NewQuery(dbMain);
+        q->SetSQL(sql);
+        q->Open();
+        for (q->First(); !q->Eof(); q->Next()) {
+            const QString label = EntryLabel::make(q->FieldText(nameField), q->FieldText(QStringLiteral("Nr")));
+            for (ListState *l : lists)
+                l->items.append(label);
+        }
+    };
+    try {
+        fill(Sql::ClientsLabels(), QStringLiteral("Namn"), {&cbUppdragsgivare, &cbDefaultCom});
+        fill(Sql::UsersLabels(), QStringLiteral("FullNamn"), {&cbCurrentUser});
+        fill(Sql::TasksLabels(), QStringLiteral("Namn"), {&cbProjekt, &cbDefaultProject});
+    } catch (const DbError &e) {
+        m_ui.message(e.message());
+    }
+    emit changed();
+}
+
+void MainLogic::FormShow()
+{
+    const bool connected = CheckConnection();
+    if (connected) {
+        if (m_upgradeMessages)
+            RunSchemaUpgrade(dbMain, *m_upgradeMessages);
+        LoadLists();
+    }
+    {
+        auto reg = NewRegistry();
+        if (reg->OpenKey(Keys::Settings, true)) {
+            if (reg->ValueExists(Val::UserId)) {
+                const QString id = reg->ReadString(Val::UserId);
+                const int i = EntryLabel::find(cbCurrentUser.items, id);
+                if (i >= 0)
+                    cbCurrentUser.index = i;
+                CurrentUserNr = id;
+            }
+            if (auto on = reg->ReadInteger(Val::DefaultOn))
+                cbLoggaInMed = (*on == 1);
+            if (reg->ValueExists(Val::DefaultCom)) {
+                const int i = EntryLabel::find(cbDefaultCom.items, reg->ReadString(Val::DefaultCom));
+                if (i >= 0)
+                    cbDefaultCom.index = i;
+            }
+            if (reg->ValueExists(Val::DefaultProject)) {
+                const int i = EntryLabel::find(cbDefaultProject.items, reg->ReadString(Val::DefaultProject));
+                if (i >= 0)
+                    cbDefaultProject.index = i;
+            }
+            cbLoggaInMedClick();
+        }
+    }
+    if (connected && cbLoggaInMed) {
+        // Both pairs of lists were loaded in the same order.
+        if (cbDefaultCom.index < cbUppdragsgivare.items.size())
+            cbUppdragsgivare.index = cbDefaultCom.index;
+        if (cbDefaultProject.index < cbProjekt.items.size())
+            cbProjekt.index = cbDefaultProject.index;
+        cbUppdragsgivareChange(); // runs the task change and the user change
+        cbProjektChange();
+    }
+    if (connected)
+        cbCurrentUserChange();
+    emit changed();
+}
+
+bool MainLogic::FormCloseQuery()
+{
+    auto reg = NewRegistry();
+    if (!reg->OpenKey(Keys::Time, true))
+        return true;
+    const QStringList names = reg->GetValueNames();
+    const bool paused = std::any_of(names.begin(), names.end(),
+                                    [](const QString &n) { return n.contains(QLatin1String(";;-PS")); });
+    return !paused || m_ui.askYesNo(Str(65153), Str(65146));
+}
+
+void MainLogic::FormClose()
+{
+    timerRunning = false;
+    m_ui.statusClose();
+    dbMain.disconnect();
+    emit changed();
+}
+
+void MainLogic::cbUppdragsgivareChange()
+{
+    CurrentClientNr = EntryLabel::numberText(cbUppdragsgivare.text());
+    reloadTasks();
+    cbProjektChange();
+}
+
+void MainLogic::reloadTasks()
+{
+    const QString kept = cbProjekt.text();
+    const auto client = EntryLabel::number(cbUppdragsgivare.text());
+    cbProjekt.reset(Str(65130));
+    try {
+        auto q = NewQuery(dbMain);
+        q->SetSQL(Sql::TasksForClient());
+        q->ParamInteger(QStringLiteral("P1"), cbUppdragsgivare.index > 0 && client ? *client : kGeneralTask);
+        q->ParamInteger(QStringLiteral("P2"), kGeneralTask);
+        q->Open();
+        for (q->First(); !q->Eof(); q->Next())
+            cbProjekt.items.append(EntryLabel::make(q->FieldText(QStringLiteral("Namn")), q->FieldText(QStringLiteral("Nr"))));
+    } catch (const DbError &e) {
+        m_ui.message(e.message());
+    }
+    const int i = cbProjekt.items.lastIndexOf(kept);
+    cbProjekt.index = i >= 1 ? i : 0;
+}
+
+void MainLogic::cbProjektChange()
+{
+    CurrentTaskNr = EntryLabel::numberText(cbProjekt.text());
+    cbCurrentUserChange();
+}
+
+void MainLogic::cbLoggaInMedClick()
+{
+    cbDefaultCom.enabled = cbDefaultProject.enabled = cbLoggaInMed;
+    auto reg = NewRegistry();
+    if (reg->OpenKey(Keys::Settings, true))
+        reg->WriteInteger(Val::DefaultOn, cbLoggaInMed ? 1 : 0);
+    emit changed();
+}
+
+void MainLogic::cbDefaultComChange()
+{
+    auto reg = NewRegistry();
+    if (reg->OpenKey(Keys::Settings, true))
+        reg->WriteString(Val::DefaultCom, EntryLabel::numberText(cbDefaultCom.text()));
+}
+
+void MainLogic::cbDefaultProjectChange()
+{
+    auto reg = NewRegistry();
+    if (reg->OpenKey(Keys::Settings, true))
+        reg->WriteString(Val::DefaultProject, EntryLabel::numberText(cbDefaultProject.text()));
+}
+
+void MainLogic::setListsEnabled(bool on) { cbUppdragsgivare.enabled = cbProjekt.enabled = on; }
+
+// Selects the entry equal to label, searching from the last entry. A label
+// that is no longer in the list (a renamed or deleted entry of a period that
+// is still open) is added, so that the period can be shown and stopped.
+void MainLogic::selectLabelOrAdd(ListState &list, const QString &label)
+{
+    int i = EntryLabel::findExact(list.items, label);
+    if (i < 0 && !label.isEmpty()) {
+        list.items.append(label);
+        i = list.items.size() - 1;
+    }
+    list.index = i;
+}

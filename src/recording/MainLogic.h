@@ -1,0 +1,129 @@
+#pragma once
+#include "common/Clock.h"
+#include "common/DayCount.h"
+#include "data/Database.h"
+#include "data/SchemaUpgrade.h"
+#include "recording/MainUi.h"
+
+#include <QObject>
+#include <QStringList>
+#include <optional>
+
+// A drop-down list as the logic sees it: entries, the selected one, enabled.
+struct ListState {
+    QStringList items;
+    int index = -1;
+    bool enabled = true;
+
+    QString text() const { return index >= 0 && index < items.size() ? items.at(index) : QString(); }
+    void reset(const QString &first)
+    {
+        items = QStringList{first};
+        index = 0;
+    }
+};
+
+// Images of the main window's image list, by index.
+enum class BtnImage { Start = 0, Stop = 1, Pause = 2, PauseInactive = 3, Memo = 4 };
+
+struct ButtonState {
+    int Tag = 0;
+    BtnImage image = BtnImage::Start;
+    QString hint;
+};
+
+// The main window without widgets: its lists, buttons, clocks and caption, the
+// database connection, the show-time initialisation and the period engine.
+// The window (TfrmMain) forwards its control events here and redraws its
+// controls from these fields whenever changed() is emitted.
+//
+// Running and paused periods live in the settings store's Time key, named by
+// their period key "user label;;client label;;task label":
+//   key;;-S start, key;;-C hourly price, key;;-PS start of the current pause,
+//   key;;-P finished pauses, key;;-A note, Active<user nr> = key;;-S of the
+//   user's running period.
+class MainLogic : public QObject {
+    Q_OBJECT
+public:
+    MainLogic(MainUi &ui, const Clock &clock, QObject *parent = nullptr);
+    ~MainLogic() override;
+
+    // --- controls ---
+    ListState cbCurrentUser, cbUppdragsgivare, cbProjekt, cbDefaultCom, cbDefaultProject;
+    ButtonState btnStartStop, btnPause;
+    QString lblCurrentUser, lblCurrent, lblTotal, Caption;
+    bool lblCurrentVisible = true, lblTotalVisible = true;
+    bool btnmemoVisible = false;
+    QString noteText; // the note field of the note window
+    bool cbLoggaInMed = false;
+    bool timerRunning = false; // tmrKeepCurrent
+
+    // --- fields of the period shown ---
+    DayTime StartTime = 0, TodayTotal = 0, PauseTotal = 0;
+    QString CurrentUserNr, CurrentClientNr, CurrentTaskNr;
+
+    TDatabase dbMain;
+
+    // Creation: default colours written when missing, then the connection
+    // (two attempts, then message 65187). False when not connected.
+    bool FormCreate();
+    // Show-time initialisation (the parts without widgets); also the refresh
+    // the editors call after their changes.
+    void FormShow();
+    void LoadLists();
+    bool CheckConnection();
+    // False when the user cancels the close because of paused periods.
+    bool FormCloseQuery();
+    void FormClose();
+
+    // Handlers of the controls.
+    void cbCurrentUserChange();
+    void cbUppdragsgivareChange();
+    void cbProjektChange();
+    void cbLoggaInMedClick();
+    void cbDefaultComChange();
+    void cbDefaultProjectChange();
+    void btnStartStopClick();
+    void btnPauseClick();
+    void tmrKeepCurrentTimer();
+    // The note window writes the note while it is typed.
+    void NoteChanged(const QString &text);
+
+    // The period key of the selection shown.
+    QString PeriodKey() const;
+    DayTime GetTodayTotal(const QString &userNr);
+    bool StatusWindowWanted();
+    // The stored (scrambled) password of a user; throws DbError.
+    QString PasswordOf(int userNr);
+    // The status window's text for the period shown.
+    QString StatusText() const;
+
+    void setUpgradeMessages(UpgradeMessages *m) { m_upgradeMessages = m; }
+
+signals:
+    void changed();
+    // The main window's colours from the settings store (FormCreate).
+    void colorsLoaded(int currentColor, int pnlColor, int bkColor);
+
+private:
+    void StartPeriod();
+    void PausePeriod();
+    void ResumePeriod();
+    bool SavePeriod();
+    void setIdleDisplay();
+    void setRunningButtons();
+    void restoreRunning(const QString &activeValue);
+    void restorePaused();
+    void reloadTasks();
+    void selectLabelOrAdd(ListState &list, const QString &label);
+    void setListsEnabled(bool on);
+    DayTime now() const;
+    qint64 elapsedSecs(DayTime from, DayTime to) const;
+
+    MainUi &m_ui;
+    const Clock &m_clock;
+    UpgradeMessages *m_upgradeMessages = nullptr;
+    // The key of a running period restored from its Active value; it holds the
+    // labels the period was started with, which may no longer be in the lists.
+    QString m_restoredKey;
+};

@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+
+// What the main window's logic asks of its windows: messages, questions, the
+// password prompt and the companion windows. The main window implements it;
+// tests use a recording fake.
+class MainUi {
+public:
+    virtual ~MainUi() = default;
+
+    virtual void message(const QString &text) = 0;                       // OK box
+    virtual bool askYesNo(const QString &caption, const QString &text) = 0; // true = Yes
+    // Shows the password prompt for the user and answers its Tag (1 = right).
+    virtual int askPassword(int userNr) = 0;
+
+    // Companion windows. The defaults do nothing, for windows that are not there.
+    virtual bool statusVisible() const { return false; }
+    virtual void statusShow() {}
+    virtual void statusClose() {}
+    virtual void statusSetText(const QString &) {}
+    virtual void statusSetLabelVisible(bool) {}
+    virtual bool statusLabelVisible() const { return true; }
+    virtual void noteClose() {}
+    virtual void pausedRebuildIfVisible() {}
+};

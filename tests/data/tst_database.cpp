@@ -1,0 +1,417 @@
+// The database adapter: opening only real Horvo files, bound parameters and
+// field reading, queries after a disconnect, transactions and two programs
+// writing one file.
+#include "DataFixture.h"
+#include "data/Statements.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QSemaphore>
+#include <QThread>
+#include <QtTest>
+#include <atomic>
+#include <thread>
+
+class TstDatabase : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden)); }
+
+    void periodTableFromText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("leading zeros") << "007" << true << "7";
+        QTest::newRow("blanks around") << " 12 " << true << "12";
+        QTest::newRow("negative") << "-3" << true << "-3";
+        QTest::newRow("largest") << "2147483647" << true << "2147483647";
+        QTest::newRow("too large") << "2147483648" << false << "";
+        QTest::newRow("letter after") << "7a" << false << "";
+        QTest::newRow("empty") << "" << false << "";
+        QTest::newRow("decimal") << "1.5" << false << "";
+        QTest::newRow("sign only") << "-" << false << "";
+        QTest::newRow("quote") << "7\"; DROP TABLE Users; --" << false << "";
+        QTest::newRow("hex") << "0x10" << false << "";
+        QTest::newRow("non-ASCII digits") << QString::fromUtf8("٣") << false << "";
+    }
+
+    void periodTableFromText()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(QString, name);
+        const auto t = PeriodTable::fromText(text);
+        QCOMPARE(bool(t), valid);
+        if (t) {
+            QCOMPARE(t->name(), name);
+            QCOMPARE(t->backupName(), name + "Backup");
+            QCOMPARE(t->quoted(), '"' + name + '"');
+            QCOMPARE(t->quotedBackup(), '"' + name + "Backup\"");
+        }
+    }
+
+    // Only an existing SQLite file is opened; nothing is ever created.
+    void connectFailures_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("content"); // null: no file, "<dir>": a folder
+        QTest::addColumn<DbError::Kind>("kind");
+        const QByteArray jet = QByteArray("\x00\x01\x00\x00", 4) + "Standard Jet DB" + QByteArray(100, '\0');
+        const QByteArray ace = QByteArray("\x00\x01\x00\x00", 4) + "Standard ACE DB" + QByteArray(100, '\0');
+        QTest::newRow("missing file") << "TimeData.mdb" << QByteArray() << DbError::Kind::FileMissing;
+        QTest::newRow("empty name") << "" << QByteArray() << DbError::Kind::FileMissing;
+        QTest::newRow("text file") << "notes.txt" << QByteArray("Just some text\nover two lines\n")
+                                   << DbError::Kind::NotADatabase;
+        QTest::newRow("empty file") << "TimeData.mdb" << QByteArray("") << DbError::Kind::NotADatabase;
+        QTest::newRow("Access 97 file") << "TimeData.mdb" << jet << DbError::Kind::AccessFile;
+        QTest::newRow("Access 2007 file") << "TimeData.accdb" << ace << DbError::Kind::AccessFile;
+        QTest::newRow("directory") << "TimeData.mdb" << QByteArray("<dir>") << DbError::Kind::NotADatabase;
+        QTest::newRow("damaged SQLite file")
+            << "TimeData.mdb" << QByteArray("SQLite format 3\0", 16) + QByteArray(4096, 'x')
+            << DbError::Kind::NotADatabase;
+    }
+
+    void connectFailures()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, content);
+        QFETCH(DbError::Kind, kind);
+        QTemporaryDir dir;
+        const QString path = fileName.isEmpty() ? QString() : dir.filePath(fileName);
+        if (content == "<dir>") {
+            QVERIFY(QDir(dir.path()).mkdir(fileName));
+        } else if (!content.isNull()) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+        TDatabase db;
+        db.setDatabaseName(path);
+        try {
+            db.connect();
+            QFAIL("connected");
+        } catch (const DbError &e) {
+            QCOMPARE(e.kind(), kind);
+            QVERIFY(!e.message().isEmpty());
+            if (!path.isEmpty())
+                QVERIFY2(e.message().contains(QDir::toNativeSeparators(path)), qPrintable(e.message()));
+        }
+        QVERIFY(!db.connected());
+        // No file (nor journal) appeared, and an existing file is unchanged.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+        if (!content.isNull() && content != "<dir>") {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), content);
+        }
+    }
+
+    // A path is a file name, never a URI: blanks, '#', '?' and '%' are plain characters.
+    void unusualPath()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("my data #1?%20x"));
+        const QString path = dir.filePath("my data #1?%20x/Time Data.mdb");
+        Schema::CreateNewDatabaseFile(path);
+        TDatabase db;
+        db.setDatabaseName(path);
+        db.connect();
+        db.execDirect(Sql::UsersCheck());
+        QCOMPARE(QDir(dir.filePath("my data #1?%20x")).entryList(QDir::Files), QStringList({"Time Data.mdb"}));
+        QVERIFY_THROWS_EXCEPTION(DbError, Schema::CreateNewDatabaseFile(path));
+    }
+
+    // The build leaves the empty template beside the program.
+    void templateDatabase()
+    {
+        TDatabase db;
+        db.setDatabaseName(QStringLiteral(HORVO_BUILD_DIR "/TimeData.mdb"));
+        db.connect();
+        TQuery q(db);
+        q.SetSQL("SELECT name FROM sqlite_master WHERE type='table' AND name<>'sqlite_sequence' ORDER BY name");
+        QCOMPARE(openRows(q, { "name" }), QStringList({ "Arbetsuppgifter", "Prislista", "Uppdragsgivare", "Users" }));
+        for (const char *table : { "Users", "Uppdragsgivare", "Arbetsuppgifter", "Prislista" }) {
+            q.SetSQL(QStringLiteral("SELECT count(*) AS n FROM ") + QLatin1String(table));
+            q.Open();
+            QCOMPARE(q.FieldInt("n"), 0);
+        }
+    }
+
+    // New rows take the defaults of the template: 0 for numbers and codes.
+    void registerDefaults()
+    {
+        TempDatabase t;
+        t.exec("INSERT INTO Users (FullNamn) VALUES ('A')");
+        t.exec("INSERT INTO Uppdragsgivare (Namn) VALUES ('B')");
+        t.exec("INSERT INTO Arbetsuppgifter (Namn) VALUES ('C')");
+        t.exec("INSERT INTO Prislista (UppgiftORUser) VALUES ('D')");
+        QCOMPARE(t.value("SELECT Nr FROM Users"), "0");
+        QCOMPARE(t.value("SELECT Nr || '|' || DebiteringsTyp FROM Uppdragsgivare"), "0|0");
+        QCOMPARE(t.value("SELECT Nr || '|' || Pris || '|' || spec FROM Arbetsuppgifter"), "0|0.0|0");
+        QCOMPARE(t.value("SELECT Uppdragsgivare || '|' || Typ FROM Prislista"), "0|0");
+        QCOMPARE(t.value("SELECT count(*) FROM pragma_index_list('Uppdragsgivare')"), "8");
+    }
+
+    void parameterKinds()
+    {
+        TempDatabase t;
+        t.exec("CREATE TABLE k (i INTEGER, s VARCHAR(50), f DOUBLE PRECISION, d DOUBLE PRECISION, "
+               "dt DOUBLE PRECISION, b BOOLEAN NOT NULL DEFAULT FALSE)");
+        TQuery q(t.db);
+        q.SetSQL("INSERT INTO k VALUES (:P1, :P2, :P3, :P4, :P5, :P6)");
+        q.ParamInteger(":P1", -7); // with or without the colon
+        q.ParamText("P2", QString()); // a null text is stored as empty text
+        q.ParamFloat("P3", 0.1);
+        q.ParamDate("P4", 46000.75);
+        q.ParamDateTime("P5", 46000.75);
+        q.ParamBool("P6", true);
+        q.ExecSQL();
+        QCOMPARE(t.value("SELECT typeof(i) || typeof(s) || typeof(f) || typeof(d) || typeof(dt) FROM k"),
+            "integertextrealrealreal");
+
+        q.SetSQL("SELECT * FROM k");
+        q.Open();
+        QCOMPARE(q.FieldInt("I"), -7);
+        QVERIFY(!q.FieldIsNull("s"));
+        QCOMPARE(q.FieldText("s"), "");
+        QCOMPARE(q.FieldFloat("f"), 0.1);
+        QCOMPARE(q.FieldDateTime("d"), 46000.0);
+        QCOMPARE(q.FieldDateTime("dt"), 46000.75);
+        QCOMPARE(q.FieldInt("b"), 1);
+
+        // A value is read back exactly: a saved stop is found by its start.
+        const DayTime start = DayCount::fromQDateTime(QDateTime(QDate(2026, 3, 10), QTime(10, 0, 30, 123)));
+        q.SetSQL("SELECT count(*) AS n FROM k WHERE dt < :P1");
+        q.ParamDateTime("P1", start);
+        q.Open();
+        QCOMPARE(q.FieldInt("n"), 1);
+        q.SetSQL("UPDATE k SET dt = :P1");
+        q.ExecSQL();
+        q.SetSQL("SELECT dt FROM k WHERE dt = :P1");
+        q.Open();
+        QCOMPARE(q.RecordCount(), 1);
+        QCOMPARE(q.FieldDateTime("dt"), start);
+    }
+
+    void missingParameterFails()
+    {
+        TempDatabase t;
+        TQuery q(t.db);
+        q.SetSQL(Sql::UserInsert());
+        q.ParamInteger("P1", 3);
+        q.ParamText("P2", "Zore");
+        q.ParamText("P3", "Vedu");
+        q.ParamText("P4", "Zore Vedu");
+        q.ParamText("P55", ""); // a mistyped name: P5 stays unset
+        QVERIFY_THROWS_EXCEPTION(DbError, q.ExecSQL());
+        QCOMPARE(t.value("SELECT count(*) FROM Users"), "0");
+    }
+
+    void fieldReading_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("priceText");
+        QTest::newRow("sv_SE") << QLocale(QLocale::Swedish, QLocale::Sweden) << "1234,5";
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "1234.5";
+    }
+
+    void fieldReading()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, priceText);
+        QLocale::setDefault(locale);
+        TempDatabase t;
+        t.exec("INSERT INTO Arbetsuppgifter (Nr, Namn, Pris, spec) VALUES (5, 'Konsult', 1234.5, -666)");
+        t.exec("INSERT INTO Arbetsuppgifter (Nr, Namn, Pris, spec) VALUES (6, 'Möte', NULL, NULL)");
+        TQuery q(t.db);
+        q.SetSQL(Sql::TasksAllByNr());
+        q.Open();
+        QCOMPARE(q.RecordCount(), 2);
+        // Column names compare without case; numbers read as text use the locale.
+        QCOMPARE(q.FieldText("PRIS"), priceText);
+        QCOMPARE(q.FieldFloat("pris"), 1234.5);
+        QCOMPARE(q.FieldText("NR"), "5");
+        QCOMPARE(q.FieldText("Spec"), "-666");
+        // A missing column reads as empty, like a missing value.
+        QCOMPARE(q.FieldText("NoSuchColumn"), "");
+        QCOMPARE(q.FieldInt("NoSuchColumn"), 0);
+        q.Next();
+        QVERIFY(q.FieldIsNull("Pris"));
+        QCOMPARE(q.FieldText("Pris"), "");
+        QCOMPARE(q.FieldFloat("Pris"), 0.0);
+        QCOMPARE(q.FieldInt("spec"), 0);
+        q.Next();
+        QVERIFY(q.Eof());
+        q.Next(); // stays at the end
+        QVERIFY(q.Eof());
+
+        // Locate: without regard to case; a miss keeps the position.
+        QVERIFY(q.Locate("namn", "MÖTE"));
+        QCOMPARE(q.FieldInt("Nr"), 6);
+        QVERIFY(!q.Locate("Namn", "Resa"));
+        QCOMPARE(q.FieldInt("Nr"), 6);
+        QVERIFY(q.Locate("Pris", priceText));
+        QCOMPARE(q.FieldInt("Nr"), 5);
+    }
+
+    // Disconnecting closes the queries; they can be read without harm and
+    // open again on a new connection. A query may outlive its connection object.
+    void queriesAfterDisconnect()
+    {
+        TempDatabase t;
+        t.exec("INSERT INTO Users (Nr, FullNamn) VALUES (3, 'Zore Vedu')");
+        auto q = NewQuery(t.db);
+        q->SetSQL(Sql::UsersLabels());
+        q->Open();
+        QCOMPARE(q->RecordCount(), 1);
+
+        t.db.disconnect();
+        QVERIFY(!t.db.connected());
+        QVERIFY(!q->Active());
+        QVERIFY(q->Eof());
+        QCOMPARE(q->RecordCount(), 0);
+        QVERIFY_THROWS_EXCEPTION(DbError, q->FieldText("FullNamn"));
+        QVERIFY_THROWS_EXCEPTION(DbError, q->Next());
+
+        // Executing connects a closed connection first.
+        auto ins = NewQuery(t.db);
+        ins->SetSQL(Sql::UserDelete());
+        ins->ParamInteger("P1", 3);
+        ins->ExecSQL();
+        QVERIFY(t.db.connected());
+        q->Open();
+        QCOMPARE(q->RecordCount(), 0);
+
+        std::unique_ptr<TQuery> orphan;
+        {
+            TDatabase db;
+            db.setDatabaseName(t.file);
+            db.connect();
+            orphan = NewQuery(db);
+            orphan->SetSQL(Sql::UsersCheck());
+            orphan->Open();
+        }
+        QVERIFY(!orphan->Active());
+        try {
+            orphan->Open();
+            QFAIL("opened without a connection");
+        } catch (const DbError &e) {
+            QCOMPARE(e.kind(), DbError::Kind::NoConnection);
+        }
+    }
+
+    void connectionNames()
+    {
+        TempDatabase t;
+        QString name;
+        {
+            TDatabase a, b; // both "dbMain"
+            a.setDatabaseName(t.file);
+            b.setDatabaseName(t.file);
+            a.connect();
+            b.connect();
+            QVERIFY(a.connectionName() != b.connectionName());
+            name = a.connectionName();
+            QVERIFY(QSqlDatabase::contains(name));
+        }
+        QVERIFY(!QSqlDatabase::contains(name));
+    }
+
+    void transactions()
+    {
+        TempDatabase t;
+        {
+            Transaction tr(t.db);
+            t.exec("INSERT INTO Users (Nr) VALUES (1)");
+            tr.commit();
+        }
+        try {
+            Transaction tr(t.db);
+            t.exec("INSERT INTO Users (Nr) VALUES (2)");
+            t.exec("INSERT INTO NoSuchTable (Nr) VALUES (2)"); // fails half way
+            tr.commit();
+            QFAIL("the failing statement did not throw");
+        } catch (const DbError &) {
+        }
+        QCOMPARE(t.value("SELECT group_concat(Nr) FROM Users"), "1");
+        QVERIFY_THROWS_EXCEPTION(DbError, t.db.commit());
+        QVERIFY_THROWS_EXCEPTION(DbError, t.db.rollback());
+    }
+
+    // Another program's write transaction makes a writer wait, not fail.
+    void concurrentWriterWaits()
+    {
+        TempDatabase t;
+        t.exec("CREATE TABLE w (x INTEGER)");
+        QSemaphore holding;
+        std::atomic<bool> committing { false };
+        QString holderError;
+        std::thread holder([&] {
+            try {
+                TDatabase other(QStringLiteral("other"));
+                other.setDatabaseName(t.file);
+                other.connect();
+                Transaction tr(other);
+                other.execDirect("INSERT INTO w VALUES (1)");
+                holding.release();
+                QThread::msleep(300); // meanwhile the other writer waits for the lock
+                committing = true;
+                tr.commit();
+            } catch (const DbError &e) {
+                holderError = e.message();
+                holding.release();
+            }
+        });
+        holding.acquire();
+        QString error;
+        try {
+            auto q = NewQuery(t.db);
+            q->SetSQL("INSERT INTO w VALUES (2)");
+            q->ExecSQL();
+        } catch (const DbError &e) {
+            error = e.message();
+        }
+        const bool waited = committing;
+        holder.join();
+        QCOMPARE(holderError, QString());
+        QCOMPARE(error, QString());
+        QVERIFY(waited);
+        QCOMPARE(t.value("SELECT group_concat(x) FROM (SELECT x FROM w ORDER BY x)"), "1,2");
+    }
+
+    // A lock held past the wait time is a Locked error with a readable text.
+    void lockTimeoutIsReported()
+    {
+        TempDatabase t;
+        TDatabase other(QStringLiteral("other"));
+        other.setDatabaseName(t.file);
+        other.connect();
+        Transaction tr(other);
+        other.execDirect("INSERT INTO Users (Nr) VALUES (1)");
+
+        t.db.disconnect();
+        t.db.setBusyTimeout(50);
+        t.db.connect();
+        auto q = NewQuery(t.db);
+        q->SetSQL(Sql::UserDelete());
+        q->ParamInteger("P1", 1);
+        try {
+            q->ExecSQL();
+            QFAIL("wrote past another program's lock");
+        } catch (const DbError &e) {
+            QCOMPARE(e.kind(), DbError::Kind::Locked);
+            QVERIFY(!e.message().startsWith("database is locked"));
+        }
+        // Reading is not blocked by a writer that has not committed.
+        q->SetSQL(Sql::UsersCheck());
+        q->Open();
+        QCOMPARE(q->RecordCount(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstDatabase)
+#include "tst_database.moc"

@@ -1,0 +1,410 @@
+#include "RecordingFixture.h"
+
+#include "common/StringTable.h"
+
+const QString kUser = QStringLiteral("Zore Vedu (3)");
+const QString kClient = QStringLiteral("Kontor AB (12)");
+const QString kTask = QStringLiteral("Konsult (5)");
+const QString kKey = kUser + QStringLiteral(";;") + kClient + QStringLiteral(";;") + kTask;
+
+class TestPeriodEngine : public QObject {
+    Q_OBJECT
+private slots:
+    void stopRoundsToClockMinutes_data();
+    void stopRoundsToClockMinutes();
+    void pausesAreSubtracted();
+    void stopWhilePausedCountsPauseToStop();
+    void acrossMidnight();
+    void otherUserAndBack();
+    void restartShowsPeriodStillCounting();
+    void priceLookup_data();
+    void priceLookup();
+    void incompleteSelectionRefused();
+    void failedInsertKeepsPeriodOpen();
+    void repeatedStopAfterCrashSavesOnce();
+    void staleLabelsStillStoppable();
+    void wrongPasswordGoesBackToNone();
+    void pausedRestoreShowsTodayPlusWorked();
+    void todayTotalExcludesMidnightStart();
+    void daylightSavingCountsRealTime();
+};
+
+void TestPeriodEngine::stopRoundsToClockMinutes_data()
+{
+    QTest::addColumn<QTime>("stop");
+    QTest::addColumn<QTime>("storedEnd");
+    QTest::addColumn<int>("workedMinutes");
+    QTest::newRow("10:05:10") << QTime(10, 5, 10) << QTime(10, 5, 30) << 5;
+    QTest::newRow("10:05:50") << QTime(10, 5, 50) << QTime(10, 5, 30) << 5;
+    QTest::newRow("10:00:50") << QTime(10, 0, 50) << QTime(10, 0, 30) << 0;
+    QTest::newRow("10:01:10") << QTime(10, 1, 10) << QTime(10, 1, 30) << 1;
+}
+
+void TestPeriodEngine::stopRoundsToClockMinutes()
+{
+    QFETCH(QTime, stop);
+    QFETCH(QTime, storedEnd);
+    QFETCH(int, workedMinutes);
+    RecordingFixture f;
+    auto m = f.startProgram();
+    RecordingFixture::choose(*m, kUser, kClient, kTask);
+    f.at(10, 0, 30);
+    m->btnStartStopClick();
+    QCOMPARE(m->btnStartStop.Tag, 1);
+    QCOMPARE(RecordingFixture::timeValue(QStringLiteral("Active3")), kKey + QStringLiteral(";;-S"));
+    f.clock.set(QDateTime(QDate(2026, 3, 10), stop));
+    m->btnStartStopClick();
+    QCOMPARE(m->btnStartStop.Tag, 0);
+    const auto rows = f.rows(3);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(DayCount::toQDateTime(rows[0].in), QDateTime(QDate(2026, 3, 10), QTime(10, 0, 30)));
+    QCOMPARE(DayCount::toQDateTime(rows[0].out), QDateTime(QDate(2026, 3, 10), storedEnd));
+    QCOMPARE(secondsOf(rows[0].total), qint64(workedMinutes) * 60);
+    QCOMPARE(rows[0].price, 650.5);
+    QVERIFY(!rows[0].aktiv);
+    QVERIFY(RecordingFixture::timeNames().isEmpty());
+}
+
+void TestPeriodEngine::pausesAreSubtracted()
+{
+    RecordingFixture f;
+    auto m = f.startProgram();
+    RecordingFixture::choose(*m, kUser, kClient, kTask);
+    f.at(9, 0, 0);
+    m->btnStartStopClick();
+    f.at(9, 30, 0);
+    m->btnPauseClick(); // 10 minutes
+    QCOMPARE(m->btnPause.Tag, 1);
+    QCOMPARE(m->Caption, Str(65129));
+    QVERIFY(RecordingFixture::timeValue(QStringLiteral("Active3")) == QStringLiteral("<missing>"));
+    f.at(9, 40, 0);
+    m->btnPauseClick();
+    QCOMPARE(m->btnPause.Tag, 0);
+    QCOMPARE(secondsOf(m->PauseTotal), qint64(600));
+    f.at(10, 0, 0);
+    m->btnPauseClick(); // 5 minutes
+    f.at(10, 5, 0);
+    m->btnPauseClick();
+    f.at(10, 20, 0);
+    m->tmrKeepCurrentTimer();
+    QCOMPARE(m->lblCurrent, QStringLiteral("01:05:00"));
+    m->btnStartStopClick();
+    const auto rows = f.rows(3);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(secondsOf(rows[0].pause), qint64(15 * 60));
+    QCOMPARE(secondsOf(rows[0].total), qint64(65 * 60));
+}
+
+void TestPeriodEngine::stopWhilePausedCountsPauseToStop()
+{
+    RecordingFixture f;
+    auto m = f.startProgram();
+    RecordingFixture::choose(*m, kUser, kClient, kTask);
+    f.at(9, 0, 0);
+    m->btnStartStopClick();
+    f.at(9, 50, 0);
+    m->btnPauseClick();
+    f.at(10, 30, 0);
+    m->btnStartStopClick();
+    const auto rows = f.rows(3);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(secondsOf(rows[0].pause), qint64(40 * 60));
+    QCOMPARE(secondsOf(rows[0].total), qint64(50 * 60));
+    QCOMPARE(m->btnPause.Tag, 0);
+    QCOMPARE(m->Caption, Str(65128));
+    QVERIFY(RecordingFixture::timeNames().isEmpty());
+}
+
+void TestPeriodEngine::acrossMidnight()
+{
+    RecordingFixture f;
+    auto m = f.startProgram();
+    RecordingFixture::choose(*m, kUser, kClient, kTask);
+    f.at(23, 50, 20);
+    m->btnStartStopClick();
+    f.at(0, 20, 5, 1);
+    m->btnStartStopClick();
+    const auto rows = f.rows(3);
+    QCOMPARE(rows.size(), 1);
+    // The stop's date and minute with the start's second: the 30 clock minutes 23:51 ... 00:20.
+    QCOMPARE(DayCount::toQDateTime(rows[0].out), QDateTime(QDate(2026, 3, 11), QTime(0, 20, 20)));
+    QCOMPARE(secondsOf(rows[0].total), qint64(30 * 60));
+}
+
+void TestPeriodEngine::otherUserAndBack()
+{
+    RecordingFixture f;
+    auto m = f.startProgram();
+    RecordingFixture::choose(*m, kUser, kClient, kTask);
+    f.at(9, 0, 0);
+    m->btnStartStopClick();
+    f.at(9, 10, 0);
+    m->btnPauseClick();
+    f.at(9, 15, 0);
+    m->btnPauseClick();
+    QVERIFY(!m->cbUppdragsgivare.enabled);
+    f.at(9, 30, 0);
+    RecordingFixture::choose(*m, QStringLiteral("Ada Berg (4)"), QString(), QString());
+    QCOMPARE(m->btnStartStop.Tag, 0);
+    QCOMPARE(m->lblCurrent, QStringLiteral("00:00:00"));
+    QVERIFY(m->cbUppdragsgivare.enabled);
+    f.at(9, 40, 0);
+    RecordingFixture::choose(*m, kUser, QString(), QString());
+    QCOMPARE(m->btnStartStop.Tag, 1);
+    QCOMPARE(m->btnPause.Tag, 0);
+    QCOMPARE(m->cbUppdragsgivare.text(), kClient);
+    QCOMPARE(m->cbProjekt.text(), kTask);
+    QCOMPARE(DayCount::toQDateTime(m->StartTime), QDateTime(QDate(2026, 3, 10), QTime(9, 0, 0)));
+    QCOMPARE(secondsOf(m->PauseTotal), qint64(300));
+    QCOMPARE(m->lblCurrent, QStringLiteral("00:35:00"));
+}
+
+void TestPeriodEngine::restartShowsPeriodStillCounting()
+{
+    RecordingFixture f;
+    {
+        auto m = f.startProgram();
+        RecordingFixture::choose(*m, kUser, kClient, kTask);
+        f.at(9, 0, 0);
+        m->btnStartStopClick();
+        m->NoteChanged(QStringLiteral("rad ett\nrad två"));
+    } // the program ends without stopping anything
+    f.at(10, 0, 0);
+    auto m = f.startProgram();
+    QCOMPARE(m->cbCurrentUser.text(), kUser);
+    QCOMPARE(m->btnStartStop.Tag, 1);
+    QCOMPARE(m->lblCurrent, QStringLiteral("01:00:00"));
+    QCOMPARE(m->noteText, QStringLiteral("rad ett\nrad två"));
+    m->btnStartStopClick();
+    QCOMPARE(f.rows(3).value(0).note, QStringLiteral("rad ett\nrad två"));
+}
+
+void TestPeriodEngine::priceLookup_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("client");
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QString>("storedPrice");
+    QTest::addColumn<double>("savedPrice");
+    QTest::newRow("per user") << kUser << kClient << kTask << "650,5" << 650.5;
+    QTest::newRow("per user, not a number") << "Ada Berg (4)" << kClient << kTask << "abc" << 0.0;
+    QTest::newRow("per task") << kUser << "Bygg HB (13)" << "Ritning (6)" << "800" << 800.0;
+    QTest::newRow("per task, no price row") << kUser << "Bygg HB (13)" << kTask << "0" << 0.0;
+    QTest::newRow("per user, no price row") << kUser << "Tomt AB (14)" << kTask << "0" << 0.0;
+}
+
+void TestPeriodEngine::priceLookup()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, client);
+    QFETCH(QString, task);
+    QFETCH(QString, storedPrice);
+    QFETCH(double, savedPrice);
+    RecordingFixture f;
+    auto m = f.startProgram();
+    RecordingFixture::choose(*m, user, client, task);
+    m->btnStartStopClick();
+    QCOMPARE(RecordingFixture::timeValue(m->PeriodKey() + QStringLiteral(";;-C")), storedPrice);
+    f.clock.advanceSecs(120);
+    m->btnStartStopClick();
+    const int nr = user == kUser ? 3 : 4;
+    QCOMPARE(f.rows(nr).value(0).price, savedPrice);
+}
+
+void TestPeriodEngine::incompleteSelectionRefused()
+{
+    RecordingFixture f;
+    auto m = f.startProgram();
+    RecordingFixture::choose(*m, kUser, kClient, QString());
+    QCOMPARE(m->cbProjekt.index, 0); // "(Ingen vald)"
+    m->btnStartStopClick();
+    QCOMPARE(f.ui.messages, QStringList{Str(65193)});
+    QCOMPARE(m->btnStartStop.Tag, 0);
+    QVERIFY(RecordingFixture::timeNames().isEmpty());
+}
+
+void TestPeriodEngine::failedInsertKeepsPeriodOpen()
+{
+    RecordingFixture f;
+    auto m = f.startProgram();
+    RecordingFixture::choose(*m, kUser, kClient, kTask);
+    f.at(9, 0, 0);
+    m->btnStartStopClick();
+    f.at(9, 30, 0);
+    m->btnPauseClick();
+    m->dbMain.execDirect(QStringLiteral("ALTER TABLE \"3\" RENAME TO held"));
+    f.at(9, 40, 0);
+    m->btnStartStopClick();
+    QCOMPARE(f.ui.messages.size(), 1);
+    QCOMPARE(m->btnStartStop.Tag, 1);
+    QCOMPARE(m->btnPause.Tag, 1); // still paused, the pause not closed
+    QVERIFY(RecordingFixture::timeValue(kKey + QStringLiteral(";;-S")) != QStringLiteral("<missing>"));
+    QVERIFY(RecordingFixture::timeValue(kKey + QStringLiteral(";;-PS")) != QStringLiteral("<missing>"));
+    m->dbMain.execDirect(QStringLiteral("ALTER TABLE held RENAME TO \"3\""));
+    f.at(9, 45, 0);
+    m->btnStartStopClick();
+    const auto rows = f.rows(3);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(secondsOf(rows[0].total), qint64(30 * 60));
+    QCOMPARE(secondsOf(rows[0].pause), qint64(15 * 60));
+}
+
+void TestPeriodEngine::repeatedStopAfterCrashSavesOnce()
+{
+    RecordingFixture f;
+    auto m = f.startProgram();
+    RecordingFixture::choose(*m, kUser, kClient, kTask);
+    f.at(9, 0, 0);
+    m->btnStartStopClick();
+    // Keep the registry state as it was before the stop, as if the program
+    // had died after the insert and before the state was removed.
+    QMap<QString, QString> before;
+    for (const QString &n : RecordingFixture::timeNames())
+        before.insert(n, RecordingFixture::timeValue(n));
+    f.at(9, 20, 0);
+    m->btnStartStopClick();
+    QCOMPARE(f.rows(3).size(), 1);
+    {
+        auto reg = NewRegistry();
+        reg->OpenKey(Keys::Time, true);
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            reg->WriteString(it.key(), it.value());
+    }
+    f.at(9, 30, 0);
+    auto again = f.startProgram();
+    QCOMPARE(again->btnStartStop.Tag, 1);
+    again->btnStartStopClick();
+    QCOMPARE(f.rows(3).size(), 1);
+    QCOMPARE(secondsOf(f.rows(3)[0].total), qint64(20 * 60));
+    QVERIFY(RecordingFixture::timeNames().isEmpty());
+}
+
+void TestPeriodEngine::staleLabelsStillStoppable()
+{
+    RecordingFixture f;
+    auto m = f.startProgram();
+    RecordingFixture::choose(*m, kUser, kClient, kTask);
+    f.at(9, 0, 0);
+    m->btnStartStopClick();
+    m->dbMain.execDirect(QStringLiteral("UPDATE Uppdragsgivare SET Namn='Kontor Nya AB' WHERE Nr=12"));
+    m->dbMain.execDirect(QStringLiteral("DELETE FROM Arbetsuppgifter WHERE Nr=5"));
+    f.at(9, 10, 0);
+    m->FormShow(); // the refresh the editors run after a change
+    QCOMPARE(m->btnStartStop.Tag, 1);
+    QCOMPARE(m->cbUppdragsgivare.text(), kClient);
+    QCOMPARE(m->cbProjekt.text(), kTask);
+    QCOMPARE(m->lblCurrent, QStringLiteral("00:10:00"));
+    m->btnStartStopClick();
+    const auto rows = f.rows(3);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0].client, 12);
+    QCOMPARE(rows[0].task, 5);
+    QVERIFY(RecordingFixture::timeNames().isEmpty());
+}
+
+void TestPeriodEngine::wrongPasswordGoesBackToNone()
+{
+    RecordingFixture f;
+    {
+        TDatabase db(QStringLiteral("pw"));
+        db.setDatabaseName(f.dbFile);
+        db.connect();
+        db.execDirect(QStringLiteral("UPDATE Users SET psw='x' WHERE Nr=4"));
+    }
+    auto m = f.startProgram();
+    RecordingFixture::choose(*m, kUser, QString(), QString());
+    QCOMPARE(f.ui.passwordAsked, 0);
+    f.ui.passwordAnswer = 0;
+    m->cbCurrentUser.index = m->cbCurrentUser.items.indexOf(QStringLiteral("Ada Berg (4)"));
+    m->cbCurrentUserChange();
+    QCOMPARE(f.ui.passwordAsked, 1);
+    QCOMPARE(f.ui.messages, QStringList{Str(65142)});
+    QCOMPARE(m->cbCurrentUser.index, 0);
+    QCOMPARE(m->lblCurrentUser, Str(65131));
+    f.ui.passwordAnswer = 1;
+    m->cbCurrentUser.index = m->cbCurrentUser.items.indexOf(QStringLiteral("Ada Berg (4)"));
+    m->cbCurrentUserChange();
+    QCOMPARE(m->lblCurrentUser, QStringLiteral("Ada Berg (4)"));
+    QCOMPARE(m->CurrentUserNr, QStringLiteral("4"));
+}
+
+void TestPeriodEngine::pausedRestoreShowsTodayPlusWorked()
+{
+    RecordingFixture f;
+    auto m = f.startProgram();
+    RecordingFixture::choose(*m, kUser, kClient, kTask);
+    f.at(8, 0, 0);
+    m->btnStartStopClick();
+    f.at(8, 30, 0);
+    m->btnStartStopClick(); // 30 minutes saved today
+    RecordingFixture::choose(*m, QString(), kClient, QStringLiteral("Möte (7)"));
+    QCOMPARE(m->lblTotal, QStringLiteral("00:30:00"));
+    f.at(9, 0, 0);
+    m->btnStartStopClick();
+    f.at(9, 20, 0);
+    m->btnPauseClick();
+    RecordingFixture::choose(*m, QString(), kClient, kTask); // another selection: idle
+    QCOMPARE(m->btnStartStop.Tag, 0);
+    f.at(9, 50, 0);
+    RecordingFixture::choose(*m, QString(), kClient, QStringLiteral("Möte (7)"));
+    QCOMPARE(m->btnStartStop.Tag, 1);
+    QCOMPARE(m->btnPause.Tag, 1);
+    QCOMPARE(m->lblCurrent, QStringLiteral("00:20:00"));
+    QCOMPARE(m->lblTotal, QStringLiteral("00:50:00"));
+    f.at(10, 0, 0);
+    m->btnPauseClick(); // resume: the whole 40 minutes were a pause
+    QCOMPARE(secondsOf(m->PauseTotal), qint64(40 * 60));
+}
+
+void TestPeriodEngine::todayTotalExcludesMidnightStart()
+{
+    RecordingFixture f;
+    {
+        TDatabase db(QStringLiteral("seed"));
+        db.setDatabaseName(f.dbFile);
+        db.connect();
+        TQuery q(db);
+        q.SetSQL(QStringLiteral("INSERT INTO \"3\" (DatumTidIn, TotalTid, Aktiv) VALUES (:P1, :P2, :P3)"));
+        const DayTime today = DayCount::fromDate(QDate(2026, 3, 10));
+        q.ParamDateTime(QStringLiteral("P1"), today);
+        q.ParamDateTime(QStringLiteral("P2"), minutes(60));
+        q.ParamBool(QStringLiteral("P3"), false);
+        q.ExecSQL();
+        q.ParamDateTime(QStringLiteral("P1"), today + minutes(1));
+        q.ParamDateTime(QStringLiteral("P2"), minutes(25));
+        q.ExecSQL();
+        q.ParamDateTime(QStringLiteral("P1"), today - minutes(5));
+        q.ParamDateTime(QStringLiteral("P2"), minutes(7));
+        q.ExecSQL();
+    }
+    auto m = f.startProgram();
+    QCOMPARE(secondsOf(m->GetTodayTotal(QStringLiteral("3"))), qint64(25 * 60));
+}
+
+void TestPeriodEngine::daylightSavingCountsRealTime()
+{
+    RecordingFixture f;
+    auto m = f.startProgram();
+    RecordingFixture::choose(*m, kUser, kClient, kTask);
+    // Clocks go forward at 02:00 on 2026-03-29 in Stockholm.
+    f.clock.set(QDateTime(QDate(2026, 3, 29), QTime(1, 50, 0)));
+    m->btnStartStopClick();
+    f.clock.set(QDateTime(QDate(2026, 3, 29), QTime(3, 10, 0)));
+    m->tmrKeepCurrentTimer();
+    QCOMPARE(m->lblCurrent, QStringLiteral("00:20:00"));
+    m->btnStartStopClick();
+    const auto rows = f.rows(3);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(DayCount::toQDateTime(rows[0].out), QDateTime(QDate(2026, 3, 29), QTime(3, 10, 0)));
+    QCOMPARE(secondsOf(rows[0].total), qint64(20 * 60));
+}
+
+int main(int argc, char **argv)
+{
+    // Fixed zone with a daylight-saving change, whatever the machine runs in.
+    qputenv("TZ", "Europe/Stockholm");
+    QCoreApplication app(argc, argv);
+    TestPeriodEngine t;
+    return QTest::qExec(&t, argc, argv);
+}
+#include "tst_periodengine.moc"
