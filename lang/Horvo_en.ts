@@ -2,6 +2,28 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="sv_SE">
 <context>
+    <name>MainLogic</name>
+    <message>
+        <source>Tidsperioden kunde inte startas: den gick inte att spara i inställningarna.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pausen kunde inte sparas i inställningarna; tidsperioden fortsätter.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tidsperioden kunde inte läsas från inställningarna och har inte sparats.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tidsperioden kunde inte sparas i databasen. Den är fortfarande öppen; försök att stoppa den igen.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Hjälp om pausade perioder</source>
@@ -337,7 +359,7 @@ If the path is correct, try to repair the database in the settings window.</tran
     </message>
     <message>
         <source>Kan inte uföra begärd operation eftersom ingen anslutning till databasen finns.</source>
-        <translation>Could not perform the requested operation since there's no connection to the database.</translation>
+        <translation>Could not perform the requested operation since there&apos;s no connection to the database.</translation>
     </message>
     <message>
         <source>Antingen användare, uppdragsgivare eller arbetsuppgift har blivit felaktigt
@@ -367,6 +389,271 @@ inställda eller inte inställda alls. Ändra uppgifterna och försök igen.</so
     <message>
         <source>Ange ett giltigt nummer för arbetsuppgiften.</source>
         <translation>Enter a valid number for the task.</translation>
+    </message>
+</context>
+<context>
+    <name>TDatabase</name>
+    <message>
+        <source>Ingen databas är angiven.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 är en mapp och inte en Horvo-databas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databasen %1 finns inte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databasen %1 kan inte läsas: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 är en Access-databas. Den måste konverteras till en Horvo-databas innan Horvo kan använda den.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 är inte en Horvo-databas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databasen %1 kan inte öppnas: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 är inte en Horvo-databas, eller så är den skadad.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 är ingen giltig serveradress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drivrutinen för PostgreSQL saknas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inloggningen på databasservern %1 misslyckades: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databasservern %1 kan inte nås: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Det finns ingen anslutning till databasen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databasen används just nu av någon annan och kunde inte ändras. Försök igen om en stund.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parametern %1 har inget värde.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frågan är inte öppen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 finns redan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databasen %1 kunde inte skapas: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Status: Inaktiv</source>
+        <translation type="unfinished">Status: Inactive</translation>
+    </message>
+    <message>
+        <source>(Ingen)</source>
+        <translation type="unfinished">(None)</translation>
+    </message>
+    <message>
+        <source>Nuvarande användare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uppdragsgivare (Snabbval Alt+1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arbetsuppgifter (Snabbval Alt+2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anteckningar om nuvarand tidsperiod (Snabbval Alt+3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mer &gt;&gt;&gt;</source>
+        <translation type="unfinished">Mor&amp;e &gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Visa/Dölj inställningar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tidsperioder. Högerklicka på objekt för att välja färg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tid nuvarande uppgift:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>00:00:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tid totalt idag:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>_</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimera Horvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avsluta Horvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Användare:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standardanvändare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;tarta automatiskt </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startar automatiskt med windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sta&amp;ndardvärden vid start:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>När programmet startas så är dessa värden förinställda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standarduppdragsgivare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standradarbetsuppgifter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Visa tips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktivera eller avaktivera tips när pekaren hålls över kontroller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snabbva&amp;l:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Använd denna funktionstangent för att maximera/minimera Horvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Inställningar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klicka för att visa inställningar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPassword</name>
+    <message>
+        <source>Ange lösenord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Denna användaren är lösenordsskyddad.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ange korrekt lösenord för att fortsätta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avbryt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tfrmhelp</name>
+    <message>
+        <source>Hjälp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stäng</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

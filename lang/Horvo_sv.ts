@@ -1,4 +1,631 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="sv_SE" sourcelanguage="sv_SE">
+<context>
+    <name>MainLogic</name>
+    <message>
+        <source>Tidsperioden kunde inte startas: den gick inte att spara i inställningarna.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pausen kunde inte sparas i inställningarna; tidsperioden fortsätter.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tidsperioden kunde inte läsas från inställningarna och har inte sparats.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tidsperioden kunde inte sparas i databasen. Den är fortfarande öppen; försök att stoppa den igen.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>Hjälp om pausade perioder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fönstret med pausade perioder visar en sammanställning över alla pausade perioder för den valda användaren. Alla uppdragsgivare och projekt visas.
+För att se pausade perioder för andra användare, byt användare i Horvos huvudfönster.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Du kan hoppa direkt till en pausad period genom att trycka [ctrl] + nummer när cursorn befinner sig i fönstret med pausade perioder. Nummer är det nummer som den pausade perioden har i fönstret med pausade perioder.
+
+Det är inte möjligt att hoppa till en pausad period om du har något projekt aktivt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Följande arbetsuppgifter kommer att ändras:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Följande uppdragsgivare kommer att läggas till:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Följande uppdragsgivare kommer att ändras:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pausad period %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Det finns inga pausade perioder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kunde inte ansluta till den angivna databasen.
+Kontrollera att sökvägen till databasen är korrekt och försök igen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vill du fortsätta?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> till </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Den angivna databasen är samma som används av horvo.
+Ange en annan databas och försök igen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Följande arbetsuppgifter kommer att läggas till:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Namn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pris/h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tid in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tid ut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arbetad tid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pausad tid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uppdragsgivare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arbetsuppgift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arvode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anteckning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Användare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stoppa pågående tidsperiod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pausa pågående tidsperiod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starta pågående tidsperiod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s arbetar med %s   (%s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Om...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status: Aktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status: Inaktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status: Pausad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Ingen vald)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Ingen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ange ett namn för uppdragsgivaren.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ingen uppdragsgivare är vald. Klicka på en uppdragsgivare för att välja den.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uppdragsgivaren togs bort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databasen måste uppdateras. Klicka OK för att fortsätta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uppdateringen av databasen misslyckades.
+Kontrollera att ingen annan är ansluten till databasen och starta sedan om Horvo
+Horvo kommer inte att fungera korrekt förren databasen är uppdaterad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lösenordet och verifieringen stämmer inte överrens.
+Korrigera innan du sparar igen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lösenordet var inte korrekt.
+Den begärda operationen utfördes inte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Du har ett eller flera pausade projekt.
+Tidsperioderna kommer inte att påverkas genom att Horvo avslutas.
+Vill du avsluta Horvo?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Användaren kunde inte tas bort.
+Välj en annan användare som standardanvändare i Horvo.
+Starta sedan om Horvo och försök ta bort användaren igen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mer &gt;&gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt;&lt; &amp;Mindre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starta ny tidsperiod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verifiera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vill du ändra information om denna användare?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Är du säker på att du vill ta bort denna användare och all information om den?
+Du kommer inte att kunna ångra.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Om du väljer &quot;Ja&quot; nu så kommer användaren att tas bort permanent.
+Vill du fortsätta?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vill du ändra information om denna uppdragsgivare?
+Inga tidsperioder med denna uppdragsgivaren får vara aktiva eller pausede 
+om informationen om denna uppdragsgivare ska ändras.
+Vill du fortsätta ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Är du säker på att du vill ta bort denna uppdragsgivare och all information om den?
+Du kommer inte att kunna ångra.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Om du väljer &quot;Ja&quot; nu så kommer uppdragsgivaren att tas bort permanent.
+Vill du fortsätta?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vill du ändra information om denna arbetsuppgift?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Är du säker på att du vill ta bort denna arbetsuppgift och all information om den?
+Du kommer inte att kunna ångra.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Om du väljer &quot;Ja&quot; nu så kommer arbetsuppgiften att tas bort permanent.
+Vill du fortsätta?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ange ett giltigt nummer för uppdragsgivaren.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ange en debiteringstyp för uppdragsgivaren.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ange ett namn för arbetsuppgiften.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ingen arbetsuppgift är vald. Klicka på en arbetsuppgift för att välja den.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arbetsuppgiften togs bort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Den angivna filen finns inte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Du måste starta om programmet för att ändringarna ska ske.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horvo är redan startat!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Det gick inte att ansluta till databasen.
+Det kan vara antingen ett nätverks- eller disk-problem.
+Starta om Horvo och försök igen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kunde inte ansluta till databasen.
+Kontrollera att sökvägen till databasen är korrekt i databasinställningarna
+Om sökvägen är korrekt så försök att reparera databasen i databasinställningarna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kan inte uföra begärd operation eftersom ingen anslutning till databasen finns.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antingen användare, uppdragsgivare eller arbetsuppgift har blivit felaktigt
+inställda eller inte inställda alls. Ändra uppgifterna och försök igen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ange ett giltigt nummer för användaren.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ange ett namn för användaren.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ingen användare är vald. Klicka på en användare för att välja den.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Användaren togs bort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ange ett giltigt värde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ange ett giltigt nummer för arbetsuppgiften.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDatabase</name>
+    <message>
+        <source>Ingen databas är angiven.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 är en mapp och inte en Horvo-databas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databasen %1 finns inte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databasen %1 kan inte läsas: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 är en Access-databas. Den måste konverteras till en Horvo-databas innan Horvo kan använda den.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 är inte en Horvo-databas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databasen %1 kan inte öppnas: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 är inte en Horvo-databas, eller så är den skadad.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 är ingen giltig serveradress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drivrutinen för PostgreSQL saknas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inloggningen på databasservern %1 misslyckades: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databasservern %1 kan inte nås: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Det finns ingen anslutning till databasen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databasen används just nu av någon annan och kunde inte ändras. Försök igen om en stund.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parametern %1 har inget värde.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frågan är inte öppen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 finns redan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databasen %1 kunde inte skapas: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Status: Inaktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Ingen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuvarande användare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uppdragsgivare (Snabbval Alt+1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arbetsuppgifter (Snabbval Alt+2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anteckningar om nuvarand tidsperiod (Snabbval Alt+3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mer &gt;&gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visa/Dölj inställningar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tidsperioder. Högerklicka på objekt för att välja färg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tid nuvarande uppgift:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>00:00:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tid totalt idag:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>_</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimera Horvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avsluta Horvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Användare:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standardanvändare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;tarta automatiskt </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startar automatiskt med windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sta&amp;ndardvärden vid start:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>När programmet startas så är dessa värden förinställda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standarduppdragsgivare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standradarbetsuppgifter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Visa tips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktivera eller avaktivera tips när pekaren hålls över kontroller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snabbva&amp;l:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Använd denna funktionstangent för att maximera/minimera Horvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Inställningar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klicka för att visa inställningar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmPassword</name>
+    <message>
+        <source>Ange lösenord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Denna användaren är lösenordsskyddad.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ange korrekt lösenord för att fortsätta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avbryt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tfrmhelp</name>
+    <message>
+        <source>Hjälp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stäng</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>
