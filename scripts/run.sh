@@ -12,7 +12,7 @@ REG=${HORVO_REGISTRY:-${XDG_CONFIG_HOME:-$HOME/.config}/vimbrel/Horvo.registry}
 DATA_DIR=${XDG_DATA_HOME:-$HOME/.local/share}/vimbrel/Horvo
 mkdir -p "$(dirname "$REG")" "$DATA_DIR"
 
-sqlite3 "$REG" <<'SQL'
+sqlite3 "$REG" >/dev/null <<'SQL'
 PRAGMA busy_timeout = 10000;
 CREATE TABLE IF NOT EXISTS keys (path TEXT PRIMARY KEY COLLATE NOCASE);
 CREATE TABLE IF NOT EXISTS vals (path TEXT NOT NULL COLLATE NOCASE, name TEXT NOT NULL COLLATE NOCASE,
@@ -23,7 +23,7 @@ if [ -z "$current" ]; then
   db="$DATA_DIR/TimeData.mdb"
   [ -e "$db" ] || cp "$BUILD_DIR/TimeData.mdb" "$db"
   esc=${db//\'/\'\'}
-  sqlite3 "$REG" "PRAGMA busy_timeout=10000;
+  sqlite3 "$REG" >/dev/null "PRAGMA busy_timeout=10000;
     INSERT OR IGNORE INTO keys VALUES ('Software'), ('Software\\vimbrel'), ('Software\\vimbrel\\Horvo');
     INSERT OR REPLACE INTO vals VALUES ('Software\\vimbrel\\Horvo', 'dbPath', 'text', '$esc');"
   echo "Horvo: new database $db"
