@@ -107,3 +107,18 @@ QString Str(int id)
         return QString();
     return QCoreApplication::translate("StringTable", source);
 }
+
+QString StrArgs(int id, const QStringList &values)
+{
+    const QString text = Str(id);
+    QString out;
+    int from = 0;
+    for (const QString &v : values) {
+        const int at = text.indexOf(QLatin1String("%s"), from);
+        if (at < 0)
+            break;
+        out += text.mid(from, at - from) + v;
+        from = at + 2;
+    }
+    return out + text.mid(from);
+}

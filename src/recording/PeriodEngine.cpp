@@ -55,7 +55,7 @@ QString MainLogic::PasswordOf(int userNr)
 
 QString MainLogic::StatusText() const
 {
-    return Str(65123).arg(lblCurrentUser, cbProjekt.text(), lblCurrent);
+    return StrArgs(65123, {lblCurrentUser, cbProjekt.text(), lblCurrent});
 }
 
 DayTime MainLogic::GetTodayTotal(const QString &userNr)
@@ -316,7 +316,7 @@ void MainLogic::NoteChanged(const QString &text)
 {
     noteText = text;
     auto reg = NewRegistry();
-    if (reg->OpenKey(Keys::Time, true))
+    if (reg->OpenKey(Keys::Time, false))
         reg->WriteString(PeriodKey() + A, text);
 }
 

@@ -1,0 +1,80 @@
+#include "recording/PausedPeriods.h"
+
+#include "common/StringTable.h"
+
+#include <algorithm>
+
+namespace {
+const QString kSep = QStringLiteral(";;");
+const QString kIndent = QStringLiteral("    ");
+const QString kColon = QStringLiteral(": ");
+
+QString blockTitle(int n)
+{
+    return StrArgs(65089, {QString::number(n)});
+}
+
+// The label after indent + caption + ": " of a client or task line; nullopt
+// when the line does not start that way.
+std::optional<QString> labelOf(const QString &line, const QString &caption)
+{
+    const QString head = kIndent + caption + kColon;
+    if (!line.startsWith(head))
+        return std::nullopt;
+    return line.mid(head.size());
+}
+} // namespace
+
+namespace PausedPeriods {
+
+QList<Entry> find(const QStringList &timeNames, const QString &userLabel)
+{
+    QList<Entry> out;
+    if (userLabel.isEmpty())
+        return out;
+    QStringList names = timeNames;
+    std::stable_sort(names.begin(), names.end(),
+        [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    for (const QString &name : std::as_const(names)) {
+        if (!name.contains(QLatin1String(";;-PS")) || !name.contains(userLabel))
+            continue;
+        out.append({ name.section(kSep, 1, 1), name.section(kSep, 2, 2) });
+    }
+    return out;
+}
+
+QStringList lines(const QList<Entry> &entries)
+{
+    QStringList out;
+    int n = 0;
+    for (const Entry &e : entries) {
+        out << blockTitle(++n) << kIndent + Str(65111) + kColon + e.client << kIndent + Str(65112) + kColon + e.task
+            << QString();
+    }
+    if (n == 0)
+        out << Str(65090);
+    return out;
+}
+
+std::optional<Entry> jumpTarget(const QStringList &listLines, int number)
+{
+    if (number < 1 || number > 9)
+        return std::nullopt;
+    const int at = listLines.indexOf(blockTitle(number));
+    if (at < 0 || at + 2 >= listLines.size())
+        return std::nullopt;
+    const auto client = labelOf(listLines.at(at + 1), Str(65111));
+    const auto task = labelOf(listLines.at(at + 2), Str(65112));
+    if (!client || !task)
+        return std::nullopt;
+    return Entry { *client, *task };
+}
+
+HelpText help()
+{
+    HelpText h(Str(65066));
+    h.emptyLine().paragraph(Str(65067)).paragraph(Str(65068));
+    return h;
+}
+
+} // namespace PausedPeriods

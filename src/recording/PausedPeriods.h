@@ -1,0 +1,35 @@
+#pragma once
+#include "common/HelpText.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The paused-periods list: built from the value names of the Time key, and
+// read back when the user jumps to one of its numbered blocks.
+namespace PausedPeriods {
+
+struct Entry {
+    QString client; // entry label of the client
+    QString task; // entry label of the task
+};
+
+// Paused periods among the Time key's value names: every name holding ";;-PS"
+// and the user label anywhere (a user label inside another user's client or
+// task label therefore counts as well), in name order without regard to letter
+// case. An empty user label matches nothing.
+QList<Entry> find(const QStringList &timeNames, const QString &userLabel);
+
+// The lines of the list: per period "Pausad period n", the client line, the
+// task line and an empty line; one line 65090 when there are none.
+QStringList lines(const QList<Entry> &entries);
+
+// The client and task of the block numbered number (1-9) in the list lines;
+// nullopt when no block has that number or its lines are missing.
+std::optional<Entry> jumpTarget(const QStringList &listLines, int number);
+
+// The help window's content for the paused-periods window.
+HelpText help();
+
+} // namespace PausedPeriods

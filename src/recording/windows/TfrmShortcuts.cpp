@@ -1,0 +1,69 @@
+#include "recording/windows/TfrmShortcuts.h"
+
+#include "recording/windows/CompanionIcons.h"
+#include "ui_TfrmShortcuts.h"
+
+#include <QPainter>
+
+TfrmShortcuts::TfrmShortcuts(QWidget *mainWindow, QWidget *parent)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool)
+    , ui(std::make_unique<Ui::TfrmShortcuts>())
+    , m_main(mainWindow)
+{
+    ui->setupUi(this);
+    setFixedWidth(32);
+    ui->btnExit->setIcon(closeIcon());
+    const struct {
+        QToolButton *button;
+        ShortcutImage image;
+        void (TfrmShortcuts::*signal)();
+    } buttons[] = {
+        { ui->btnReport, ShortcutImage::Report, &TfrmShortcuts::reportClicked },
+        { ui->btndb, ShortcutImage::Database, &TfrmShortcuts::dbClicked },
+        { ui->btnStatus, ShortcutImage::Status, &TfrmShortcuts::statusClicked },
+        { ui->btnCorrect, ShortcutImage::Correct, &TfrmShortcuts::correctClicked },
+        { ui->btnshowpaused, ShortcutImage::ShowPaused, &TfrmShortcuts::showPausedClicked },
+        { ui->btnSync, ShortcutImage::Sync, &TfrmShortcuts::syncClicked },
+    };
+    for (const auto &b : buttons) {
+        b.button->setIcon(shortcutIcon(b.image));
+        connect(b.button, &QToolButton::clicked, this, b.signal);
+    }
+    connect(ui->btnExit, &QToolButton::clicked, this, &TfrmShortcuts::closeClicked);
+
+    Timer1.setInterval(100);
+    connect(&Timer1, &QTimer::timeout, this, &TfrmShortcuts::dock);
+}
+
+TfrmShortcuts::~TfrmShortcuts() = default;
+
+void TfrmShortcuts::dock()
+{
+    if (!m_main)
+        return;
+    const QRect m = m_main->frameGeometry();
+    const QRect want(m.left() - 31, m.top(), 32, m.height());
+    if (geometry() != want)
+        setGeometry(want);
+}
+
+void TfrmShortcuts::showEvent(QShowEvent *e)
+{
+    dock();
+    QWidget::showEvent(e);
+    Timer1.start();
+}
+
+void TfrmShortcuts::hideEvent(QHideEvent *e)
+{
+    Timer1.stop();
+    QWidget::hideEvent(e);
+}
+
+void TfrmShortcuts::paintEvent(QPaintEvent *e)
+{
+    QWidget::paintEvent(e);
+    QPainter p(this);
+    p.setPen(QPen(QColor(0, 0, 255), 2));
+    p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+}

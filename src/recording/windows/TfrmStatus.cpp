@@ -1,0 +1,101 @@
+#include "recording/windows/TfrmStatus.h"
+
+#include "settings/Registry.h"
+#include "settings/SettingsKeys.h"
+#include "ui_TfrmStatus.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+TfrmStatus::TfrmStatus(QWidget *parent)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool)
+    , ui(std::make_unique<Ui::TfrmStatus>())
+{
+    ui->setupUi(this);
+    setFixedHeight(22);
+}
+
+TfrmStatus::~TfrmStatus() = default;
+
+void TfrmStatus::setStatusText(const QString &text)
+{
+    ui->lblstatus->setText(text);
+    ui->lblstatus->adjustSize();
+    resize(ui->lblstatus->width() + 20, height());
+}
+
+QString TfrmStatus::statusText() const
+{
+    return ui->lblstatus->text();
+}
+
+void TfrmStatus::setLabelVisible(bool on)
+{
+    ui->lblstatus->setVisible(on);
+}
+
+bool TfrmStatus::labelVisible() const
+{
+    return !ui->lblstatus->isHidden();
+}
+
+void TfrmStatus::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    raise();
+    auto reg = NewRegistry();
+    if (!reg->OpenKey(Keys::Settings, true))
+        return;
+    QPoint at = pos();
+    if (const auto x = reg->ReadInteger(Val::PosStatX))
+        at.setX(*x);
+    if (const auto y = reg->ReadInteger(Val::PosStatY))
+        at.setY(*y);
+    if (at != pos())
+        move(at);
+}
+
+void TfrmStatus::closeEvent(QCloseEvent *e)
+{
+    // Only a window on show has a place worth keeping; closing a hidden one
+    // (the main window's close routine does so) must not overwrite it.
+    if (isVisible()) {
+        auto reg = NewRegistry();
+        if (reg->OpenKey(Keys::Settings, true)) {
+            reg->WriteInteger(Val::PosStatX, x());
+            reg->WriteInteger(Val::PosStatY, y());
+        }
+    }
+    QWidget::closeEvent(e);
+}
+
+void TfrmStatus::paintEvent(QPaintEvent *e)
+{
+    QWidget::paintEvent(e);
+    QPainter p(this);
+    p.setPen(QPen(QColor(0, 0, 255), 2));
+    p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+}
+
+void TfrmStatus::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton) {
+        m_dragging = true;
+        m_dragOffset = e->globalPosition().toPoint() - frameGeometry().topLeft();
+    }
+    QWidget::mousePressEvent(e);
+}
+
+void TfrmStatus::mouseMoveEvent(QMouseEvent *e)
+{
+    if (m_dragging && (e->buttons() & Qt::LeftButton))
+        move(e->globalPosition().toPoint() - m_dragOffset);
+    QWidget::mouseMoveEvent(e);
+}
+
+void TfrmStatus::mouseReleaseEvent(QMouseEvent *e)
+{
+    m_dragging = false;
+    QWidget::mouseReleaseEvent(e);
+}

@@ -1,0 +1,307 @@
+#include "registers/ClientsEditor.h"
+
+#include "common/EntryLabel.h"
+#include "common/Numbers.h"
+#include "common/StringTable.h"
+#include "data/PeriodTable.h"
+#include "data/Query.h"
+#include "data/Statements.h"
+
+#include <QSet>
+
+namespace {
+const QString P1 = QStringLiteral(":P1");
+const QString P2 = QStringLiteral(":P2");
+const QString P3 = QStringLiteral(":P3");
+const QString P4 = QStringLiteral(":P4");
+} // namespace
+
+ClientsEditor::ClientsEditor(TDatabase &db, EditorUi &ui)
+    : m_db(db)
+    , m_ui(ui)
+{
+    ClearPriceGrid();
+}
+
+void ClientsEditor::guarded(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const DbError &e) {
+        m_ui.message(e.message());
+    }
+}
+
+void ClientsEditor::LoadComs()
+{
+    auto q = NewQuery(m_db);
+    q->SetSQL(Sql::ClientsAll());
+    q->Open();
+    eltUppdragsgivarLista.clear();
+    for (q->First(); !q->Eof(); q->Next())
+        eltUppdragsgivarLista << ListRow { q->FieldText(QStringLiteral("Nr")), q->FieldText(QStringLiteral("Namn")) };
+}
+
+void ClientsEditor::CompletePriceList(int client)
+{
+    auto existing = [&](int type) {
+        auto q = NewQuery(m_db);
+        q->SetSQL(Sql::PriceLabels());
+        q->ParamInteger(P1, type);
+        q->ParamInteger(P2, client);
+        q->Open();
+        QSet<QString> labels;
+        for (q->First(); !q->Eof(); q->Next())
+            labels.insert(q->FieldText(QStringLiteral("UppgiftORUser")).toCaseFolded());
+        return labels;
+    };
+
+    Transaction t(m_db);
+    const QSet<QString> users = existing(0);
+    auto q = NewQuery(m_db);
+    q->SetSQL(Sql::UsersLabelsUnsorted());
+    q->Open();
+    auto ins = NewQuery(m_db);
+    ins->SetSQL(Sql::PriceInsertEmpty());
+    for (q->First(); !q->Eof(); q->Next()) {
+        const QString label
+            = EntryLabel::make(q->FieldText(QStringLiteral("FullNamn")), q->FieldText(QStringLiteral("Nr")));
+        if (users.contains(label.toCaseFolded()))
+            continue;
+        ins->ParamInteger(P1, client);
+        ins->ParamInteger(P2, 0);
+        ins->ParamText(P3, label);
+        ins->ExecSQL();
+    }
+
+    const QSet<QString> tasks = existing(1);
+    q->SetSQL(Sql::TasksWithPrice());
+    q->Open();
+    ins->SetSQL(Sql::PriceInsertDefault());
+    for (q->First(); !q->Eof(); q->Next()) {
+        const QString label
+            = EntryLabel::make(q->FieldText(QStringLiteral("Namn")), q->FieldText(QStringLiteral("Nr")));
+        if (tasks.contains(label.toCaseFolded()))
+            continue;
+        ins->ParamInteger(P1, client);
+        ins->ParamInteger(P2, 1);
+        ins->ParamText(P3, label);
+        ins->ParamFloatText(P4, q->FieldFloat(QStringLiteral("Pris")));
+        ins->ExecSQL();
+    }
+    t.commit();
+}
+
+void ClientsEditor::ShowPriceList(int t)
+{
+    const auto client = PeriodTable::fromText(edNr);
+    if (edNr.isEmpty())
+        return;
+    ClearPriceGrid();
+    if (!client)
+        return;
+    guarded([&] {
+        auto q = NewQuery(m_db);
+        q->SetSQL(Sql::PriceList());
+        q->ParamInteger(P1, t);
+        q->ParamInteger(P2, client->number());
+        q->Open();
+        QList<PriceRow> rows;
+        for (q->First(); !q->Eof(); q->Next())
+            rows << PriceRow { q->FieldText(QStringLiteral("UppgiftORUser")),
+                q->FieldText(QStringLiteral("TimKostnad")) };
+        if (!rows.isEmpty())
+            sgPrisLista = rows;
+    });
+}
+
+void ClientsEditor::ClearPriceGrid()
+{
+    sgPrisLista = { PriceRow {} };
+}
+
+void ClientsEditor::eltUppdragsgivarListaAfterSelectionChange(const QString &nrText)
+{
+    const auto client = PeriodTable::fromText(nrText);
+    if (!client)
+        return;
+    guarded([&] {
+        auto q = NewQuery(m_db);
+        q->SetSQL(Sql::ClientByNr());
+        q->ParamInteger(P1, client->number());
+        q->Open();
+        if (q->Eof())
+            return;
+        edNr = q->FieldText(QStringLiteral("Nr"));
+        edName = q->FieldText(QStringLiteral("Namn"));
+        edAddress = q->FieldText(QStringLiteral("Adress"));
+        edPostAddress = q->FieldText(QStringLiteral("PostAdress"));
+        edContact = q->FieldText(QStringLiteral("Kontakt"));
+        edTelephone = q->FieldText(QStringLiteral("Telefon"));
+        edemail = q->FieldText(QStringLiteral("epost"));
+        rbdebarb = q->FieldInt(QStringLiteral("DebiteringsTyp")) != 0;
+        rbdebanst = !rbdebarb;
+        CompletePriceList(client->number());
+    });
+    ShowPriceList(rbdebanst ? 0 : 1);
+}
+
+void ClientsEditor::rbdebanstClick(bool checked)
+{
+    rbdebanst = checked;
+    if (checked)
+        rbdebarb = false;
+    ShowPriceList(0);
+}
+
+void ClientsEditor::rbdebarbClick(bool checked)
+{
+    rbdebarb = checked;
+    if (checked)
+        rbdebanst = false;
+    ShowPriceList(1);
+}
+
+bool ClientsEditor::sgPrisListaSetEditText(int row, const QString &text)
+{
+    if (row < 0 || row >= sgPrisLista.size())
+        return false;
+    if (!text.isEmpty() && !Numbers::parse(text)) {
+        m_ui.message(Str(65198));
+        sgPrisLista[row].price.clear();
+        return false;
+    }
+    sgPrisLista[row].price = text;
+    return true;
+}
+
+bool ClientsEditor::btnSaveClick()
+{
+    const auto client = PeriodTable::fromText(edNr);
+    if (!client) {
+        m_ui.message(Str(65166));
+        m_ui.focus(QStringLiteral("edNr"));
+        return false;
+    }
+    if (!rbdebanst && !rbdebarb) {
+        m_ui.message(Str(65167));
+        return false;
+    }
+    const int c = client->number();
+    const int type = rbdebanst ? 0 : 1;
+    if (edName.isEmpty()) {
+        m_ui.message(Str(65136));
+        m_ui.focus(QStringLiteral("edName"));
+        return false;
+    }
+    // Every price is checked before anything is written: a stored price in
+    // another number format would otherwise stop the save half way.
+    const bool withPrices = !sgPrisLista.isEmpty() && !sgPrisLista.first().label.isEmpty();
+    QList<double> prices;
+    if (withPrices) {
+        for (int row = 0; row < sgPrisLista.size(); ++row) {
+            const QString &text = sgPrisLista.at(row).price;
+            const auto v = text.isEmpty() ? std::optional<double>(0.0) : Numbers::parse(text);
+            if (!v) {
+                m_ui.message(Str(65198));
+                m_ui.focusPriceRow(row);
+                return false;
+            }
+            prices << *v;
+        }
+    }
+    try {
+        auto q = NewQuery(m_db);
+        q->SetSQL(Sql::ClientNrExists());
+        q->ParamInteger(P1, c);
+        q->Open();
+        if (!q->Eof() && !m_ui.askYesNo(Str(65153), Str(65158)))
+            return false;
+
+        Transaction t(m_db);
+        q->SetSQL(Sql::ClientDelete());
+        q->ParamInteger(P1, c);
+        q->ExecSQL();
+        q->SetSQL(Sql::ClientInsert());
+        q->ParamInteger(P1, c);
+        q->ParamText(P2, edName);
+        q->ParamText(P3, edAddress);
+        q->ParamText(P4, edPostAddress);
+        q->ParamText(QStringLiteral(":P5"), edContact);
+        q->ParamText(QStringLiteral(":P6"), edTelephone);
+        q->ParamText(QStringLiteral(":P7"), edemail);
+        q->ParamInteger(QStringLiteral(":P8"), type);
+        q->ExecSQL();
+        if (withPrices) {
+            auto del = NewQuery(m_db);
+            del->SetSQL(Sql::PriceDelete());
+            auto ins = NewQuery(m_db);
+            ins->SetSQL(Sql::PriceInsert());
+            for (int row = 0; row < sgPrisLista.size(); ++row) {
+                const QString &label = sgPrisLista.at(row).label;
+                del->ParamInteger(P2, c);
+                del->ParamInteger(P3, type);
+                del->ParamText(P4, label);
+                del->ExecSQL();
+                ins->ParamFloatText(P1, prices.at(row));
+                ins->ParamInteger(P2, c);
+                ins->ParamInteger(P3, type);
+                ins->ParamText(P4, label);
+                ins->ExecSQL();
+            }
+        }
+        t.commit();
+        LoadComs();
+    } catch (const DbError &e) {
+        m_ui.message(e.message());
+        return false;
+    }
+    btnClearClick();
+    m_ui.refreshMain();
+    return true;
+}
+
+void ClientsEditor::btnClearClick()
+{
+    edNr.clear();
+    edName.clear();
+    edAddress.clear();
+    edPostAddress.clear();
+    edContact.clear();
+    edTelephone.clear();
+    edemail.clear();
+    ClearPriceGrid();
+}
+
+bool ClientsEditor::btnDeleteClick()
+{
+    if (edNr.isEmpty()) {
+        m_ui.message(Str(65137));
+        return false;
+    }
+    if (!m_ui.askYesNo(Str(65153), Str(65159)) || !m_ui.askYesNo(Str(65153), Str(65160)))
+        return false;
+    const auto client = PeriodTable::fromText(edNr);
+    if (!client) {
+        m_ui.message(Str(65166));
+        return false;
+    }
+    try {
+        Transaction t(m_db);
+        auto q = NewQuery(m_db);
+        q->SetSQL(Sql::ClientDelete());
+        q->ParamInteger(P1, client->number());
+        q->ExecSQL();
+        q->SetSQL(Sql::PricesDeleteForClient());
+        q->ParamInteger(P1, client->number());
+        q->ExecSQL();
+        t.commit();
+    } catch (const DbError &e) {
+        m_ui.message(e.message());
+        return false;
+    }
+    m_ui.message(Str(65138));
+    guarded([&] { LoadComs(); });
+    m_ui.refreshMain();
+    return true;
+}

@@ -1,0 +1,172 @@
+#include "registers/UsersEditor.h"
+
+#include "common/EntryLabel.h"
+#include "common/Password.h"
+#include "common/StringTable.h"
+#include "data/PeriodTable.h"
+#include "data/Query.h"
+#include "data/Schema.h"
+#include "data/Statements.h"
+
+UsersEditor::UsersEditor(TDatabase &db, EditorUi &ui)
+    : m_db(db)
+    , m_ui(ui)
+{
+}
+
+void UsersEditor::LoadUsers()
+{
+    auto q = NewQuery(m_db);
+    q->SetSQL(Sql::UsersAll());
+    q->Open();
+    eltUserList.clear();
+    for (q->First(); !q->Eof(); q->Next())
+        eltUserList << ListRow { q->FieldText(QStringLiteral("Nr")), q->FieldText(QStringLiteral("FullNamn")) };
+}
+
+void UsersEditor::eltUserListItemSelectedChange(const QString &nrText)
+{
+    const auto table = PeriodTable::fromText(nrText);
+    if (!table)
+        return;
+    try {
+        auto q = NewQuery(m_db);
+        q->SetSQL(Sql::UserByNr());
+        q->ParamInteger(QStringLiteral(":P1"), table->number());
+        q->Open();
+        if (q->Eof())
+            return;
+        edNr = q->FieldText(QStringLiteral("Nr"));
+        edName = q->FieldText(QStringLiteral("Fornamn"));
+        edEfternamn = q->FieldText(QStringLiteral("Efternamn"));
+        edPassword1 = edPassword2 = DecodePassword(q->FieldText(QStringLiteral("psw")));
+    } catch (const DbError &e) {
+        m_ui.message(e.message());
+    }
+}
+
+bool UsersEditor::btnSaveClick()
+{
+    const auto table = PeriodTable::fromText(edNr);
+    if (!table) {
+        m_ui.message(Str(65194));
+        m_ui.focus(QStringLiteral("edNr"));
+        return false;
+    }
+    if (edName.isEmpty()) {
+        m_ui.message(Str(65195));
+        m_ui.focus(QStringLiteral("edName"));
+        return false;
+    }
+    if (edPassword1 != edPassword2) {
+        m_ui.message(Str(65141));
+        return false;
+    }
+    const int nr = table->number();
+    try {
+        auto q = NewQuery(m_db);
+        q->SetSQL(Sql::UserNrAndPassword());
+        q->ParamInteger(QStringLiteral(":P1"), nr);
+        q->Open();
+        const bool exists = !q->Eof();
+        if (exists) {
+            if (!q->FieldText(QStringLiteral("psw")).isEmpty() && m_ui.askPassword(nr) != 1) {
+                m_ui.message(Str(65142));
+                return false;
+            }
+            if (!m_ui.askYesNo(Str(65153), Str(65154)))
+                return false;
+        }
+        save(nr, exists);
+        LoadUsers();
+    } catch (const DbError &e) {
+        m_ui.message(e.message());
+        return false;
+    }
+    btnClearClick();
+    m_ui.refreshMain();
+    return true;
+}
+
+// The row and, for a new number, its period table: both or neither.
+void UsersEditor::save(int nr, bool exists)
+{
+    Transaction t(m_db);
+    auto q = NewQuery(m_db);
+    if (exists) {
+        q->SetSQL(Sql::UserDelete());
+        q->ParamInteger(QStringLiteral(":P1"), nr);
+        q->ExecSQL();
+    } else {
+        Schema::CreatePeriodTable(m_db, PeriodTable(nr));
+    }
+    q->SetSQL(Sql::UserInsert());
+    q->ParamInteger(QStringLiteral(":P1"), nr);
+    q->ParamText(QStringLiteral(":P2"), edName);
+    q->ParamText(QStringLiteral(":P3"), edEfternamn);
+    q->ParamText(QStringLiteral(":P4"), edName + QLatin1Char(' ') + edEfternamn);
+    q->ParamText(QStringLiteral(":P5"), EncodePassword(edPassword1));
+    q->ExecSQL();
+    t.commit();
+}
+
+void UsersEditor::btnClearClick()
+{
+    edNr.clear();
+    edName.clear();
+    edEfternamn.clear();
+    edPassword1.clear();
+    edPassword2.clear();
+}
+
+bool UsersEditor::btnDeleteClick()
+{
+    if (edNr.isEmpty()) {
+        m_ui.message(Str(65196));
+        return false;
+    }
+    if (!m_ui.askYesNo(Str(65153), Str(65156)) || !m_ui.askYesNo(Str(65153), Str(65157)))
+        return false;
+    const auto table = PeriodTable::fromText(edNr);
+    if (!table) {
+        m_ui.message(Str(65194));
+        return false;
+    }
+    try {
+        // No query of this program may hold the period table while it is dropped.
+        m_db.disconnect();
+        m_db.connect();
+    } catch (const DbError &e) {
+        m_ui.message(e.message());
+        return false;
+    }
+    try {
+        Transaction t(m_db);
+        try {
+            m_db.execDirect(Sql::PeriodDrop(*table));
+        } catch (const DbError &) {
+            m_ui.message(Str(65147));
+            return false;
+        }
+        auto q = NewQuery(m_db);
+        q->SetSQL(Sql::UserDelete());
+        q->ParamInteger(QStringLiteral(":P1"), table->number());
+        q->ExecSQL();
+        q->SetSQL(Sql::PricesDeleteForLabel());
+        q->ParamText(QStringLiteral(":P1"), EntryLabel::make(edName + QLatin1Char(' ') + edEfternamn, table->number()));
+        q->ExecSQL();
+        t.commit();
+    } catch (const DbError &e) {
+        // Includes the write lock that another program holds.
+        m_ui.message(e.kind() == DbError::Kind::Locked ? Str(65147) : e.message());
+        return false;
+    }
+    m_ui.message(Str(65197));
+    try {
+        LoadUsers();
+    } catch (const DbError &e) {
+        m_ui.message(e.message());
+    }
+    m_ui.refreshMain();
+    return true;
+}

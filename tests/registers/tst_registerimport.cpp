@@ -1,0 +1,204 @@
+#include "RegistersFixture.h"
+#include "registers/RegisterImport.h"
+
+#include <QDir>
+#include <QFile>
+
+class TstRegisterImport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void clients_data();
+    void clients();
+    void tasks();
+    void answeredNo();
+    void notAHorvoDatabase_data();
+    void notAHorvoDatabase();
+    void sourceChecks();
+    void choicesRemembered();
+};
+
+namespace {
+// A second Horvo database beside the fixture's.
+struct Source {
+    QString file;
+    TDatabase db { QStringLiteral("source") };
+    Source(RegistersFixture &f, const QString &name = QStringLiteral("source.mdb"))
+    {
+        file = f.dir.filePath(name);
+        Schema::CreateNewDatabaseFile(file);
+        db.setDatabaseName(file);
+        db.connect();
+    }
+    void exec(const char *sql) { db.execDirect(QString::fromUtf8(sql)); }
+};
+} // namespace
+
+void TstRegisterImport::clients_data()
+{
+    QTest::addColumn<bool>("onlyNew");
+    QTest::newRow("add and change") << false;
+    QTest::newRow("only new") << true;
+}
+
+void TstRegisterImport::clients()
+{
+    QFETCH(bool, onlyNew);
+    RegistersFixture f;
+    Source s(f);
+    s.exec("INSERT INTO Uppdragsgivare (Nr, Namn, Adress, PostAdress, Kontakt, Telefon, epost, DebiteringsTyp) "
+           "VALUES (12, 'Kontor Nya AB', 'Väg 1', '123 45 By', 'Eva', '0123', 'e@x.se', 1)");
+    s.exec("INSERT INTO Uppdragsgivare (Nr, Namn, DebiteringsTyp) VALUES (30, 'Ny AB', 1)");
+    s.exec("INSERT INTO Uppdragsgivare (Nr, Namn, DebiteringsTyp) VALUES (30, 'Ny igen AB', 0)");
+    const QStringList kontorBefore = f.rows(QStringLiteral("SELECT * FROM Uppdragsgivare WHERE Nr=12"));
+
+    QVERIFY(RegisterImport::run(f.db, s.db, RegisterImport::Kind::Clients, onlyNew, f.ui));
+    const QString added = Str(65073) + "\n30.  Ny AB\n30.  Ny igen AB\n";
+    const QString changed
+        = onlyNew ? Str(65074) + "\n" : Str(65074) + "\n12.  Kontor AB" + Str(65101) + "12.  Kontor Nya AB\n";
+    QCOMPARE(f.ui.questions, QStringList { added + "\n" + changed + "\n" + Str(65100) });
+
+    // A number that is new to the target is inserted as often as the source has it.
+    QCOMPARE(f.rows(QStringLiteral("SELECT Nr, Namn, DebiteringsTyp FROM Uppdragsgivare WHERE Nr=30 ORDER BY Namn")),
+        (QStringList { "Nr=30|Namn=Ny AB|DebiteringsTyp=1", "Nr=30|Namn=Ny igen AB|DebiteringsTyp=0" }));
+    if (onlyNew)
+        QCOMPARE(f.rows(QStringLiteral("SELECT * FROM Uppdragsgivare WHERE Nr=12")), kontorBefore);
+    else
+        QCOMPARE(f.rows(QStringLiteral("SELECT Nr, Namn, Adress, Postadress, Kontakt, Telefon, epost, DebiteringsTyp "
+                                       "FROM Uppdragsgivare WHERE Nr=12")),
+            QStringList { "Nr=12|Namn=Kontor Nya AB|Adress=Väg 1|Postadress=123 45 By|Kontakt=Eva|Telefon=0123|"
+                          "epost=e@x.se|DebiteringsTyp=1" });
+    // Price rows are not imported, and the target's stay.
+    QCOMPARE(f.prices(12, 0).size(), 2);
+    QVERIFY(f.prices(30, 0).isEmpty());
+}
+
+void TstRegisterImport::tasks()
+{
+    RegistersFixture f;
+    Source s(f);
+    s.exec("INSERT INTO Arbetsuppgifter (Nr, Namn, Pris, spec) VALUES (5, 'Konsult ny', 610.25, 14)");
+    s.exec("INSERT INTO Arbetsuppgifter (Nr, Namn, Pris, spec) VALUES (40, 'Utan pris', NULL, -666)");
+    QVERIFY(RegisterImport::run(f.db, s.db, RegisterImport::Kind::Tasks, false, f.ui));
+    QCOMPARE(f.ui.questions,
+        QStringList { Str(65103) + "\n40.  Utan pris\n\n" + Str(65072) + "\n5.  Konsult" + Str(65101)
+            + "5.  Konsult ny\n\n" + Str(65100) });
+    QCOMPARE(f.rows(QStringLiteral("SELECT Nr, Namn, Pris, spec FROM Arbetsuppgifter WHERE Nr IN (5, 40) ORDER BY Nr")),
+        (QStringList { "Nr=5|Namn=Konsult ny|Pris=610,25|spec=14", "Nr=40|Namn=Utan pris|Pris=0|spec=-666" }));
+}
+
+void TstRegisterImport::answeredNo()
+{
+    RegistersFixture f;
+    Source s(f);
+    s.exec("INSERT INTO Uppdragsgivare (Nr, Namn, DebiteringsTyp) VALUES (12, 'Ändrad', 1)");
+    s.exec("INSERT INTO Uppdragsgivare (Nr, Namn, DebiteringsTyp) VALUES (31, 'Ny', 1)");
+    const QStringList before = f.snapshot();
+    f.ui.answers = { false };
+    QVERIFY(!RegisterImport::run(f.db, s.db, RegisterImport::Kind::Clients, false, f.ui));
+    QCOMPARE(f.ui.questions.size(), 1);
+    QCOMPARE(f.snapshot(), before);
+}
+
+void TstRegisterImport::notAHorvoDatabase_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QString>("missing");
+    QTest::newRow("no client table") << int(RegisterImport::Kind::Clients)
+                                     << QStringList { "DROP TABLE Uppdragsgivare" } << "Uppdragsgivare";
+    QTest::newRow("no task table") << int(RegisterImport::Kind::Tasks) << QStringList { "DROP TABLE Arbetsuppgifter" }
+                                   << "Arbetsuppgifter";
+    QTest::newRow("old tasks without spec")
+        << int(RegisterImport::Kind::Tasks) << QStringList { "ALTER TABLE Arbetsuppgifter DROP COLUMN spec" }
+        << "Arbetsuppgifter.spec";
+    QTest::newRow("clients without e-mail")
+        << int(RegisterImport::Kind::Clients)
+        << QStringList { "DROP INDEX Uppdragsgivare_epost", "ALTER TABLE Uppdragsgivare DROP COLUMN epost" }
+        << "Uppdragsgivare.epost";
+}
+
+void TstRegisterImport::notAHorvoDatabase()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, setup);
+    QFETCH(QString, missing);
+    RegistersFixture f;
+    Source s(f);
+    s.exec("INSERT INTO Uppdragsgivare (Nr, Namn) VALUES (50, 'X')");
+    s.exec("INSERT INTO Arbetsuppgifter (Nr, Namn) VALUES (50, 'X')");
+    for (const QString &sql : setup)
+        s.db.execDirect(sql);
+    const QStringList before = f.snapshot();
+    QVERIFY(!RegisterImport::run(f.db, s.db, RegisterImport::Kind(kind), false, f.ui));
+    QVERIFY(f.ui.questions.isEmpty());
+    QCOMPARE(f.ui.messages.size(), 1);
+    QVERIFY2(f.ui.messages.first().contains(missing + " saknas"), qPrintable(f.ui.messages.first()));
+    QCOMPARE(f.snapshot(), before);
+}
+
+void TstRegisterImport::sourceChecks()
+{
+    RegistersFixture f;
+    Source s(f);
+    s.db.disconnect();
+    ImportSource src(f.db);
+
+    src.edImportPath = f.dir.filePath(QStringLiteral("saknas.mdb"));
+    QVERIFY(!src.CorelButton2Click(f.ui));
+    QCOMPARE(f.ui.messages.takeLast(), Str(65171));
+
+    src.edImportPath = f.dbFile;
+    QVERIFY(!src.CorelButton2Click(f.ui));
+    QCOMPARE(f.ui.messages.takeLast(), Str(65102));
+    // The same file under another spelling of its path.
+    src.edImportPath = f.dir.path() + QStringLiteral("/./TimeData.mdb");
+    QVERIFY(!src.CorelButton2Click(f.ui));
+    QCOMPARE(f.ui.messages.takeLast(), Str(65102));
+
+    const QString text = f.dir.filePath(QStringLiteral("text.mdb"));
+    QFile file(text);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a database at all");
+    file.close();
+    src.edImportPath = text;
+    QVERIFY(!src.CorelButton2Click(f.ui));
+    QCOMPARE(f.ui.messages.takeLast(), Str(65092));
+    QCOMPARE(src.Tag, 0);
+    QVERIFY(!src.dbImp.connected());
+
+    src.edImportPath = s.file;
+    QVERIFY(src.CorelButton2Click(f.ui));
+    QCOMPARE(src.Tag, 1);
+    QVERIFY(src.dbImp.connected());
+    auto reg = NewRegistry();
+    QVERIFY(reg->OpenKey(Keys::Settings, false));
+    QCOMPARE(reg->ReadString(Val::ImportPath), s.file);
+    src.closeSource();
+    QVERIFY(!src.dbImp.connected());
+    QVERIFY(f.ui.messages.isEmpty());
+}
+
+void TstRegisterImport::choicesRemembered()
+{
+    RegistersFixture f;
+    {
+        ImportSource src(f.db);
+        src.FormShow();
+        QVERIFY(src.edImportPath.isEmpty());
+        QVERIFY(!src.cbOnlyNew);
+        src.cbOnlyNewClick(true);
+    }
+    auto reg = NewRegistry();
+    QVERIFY(reg->OpenKey(Keys::Settings, true));
+    reg->WriteString(Val::ImportPath, QStringLiteral("/data/TimeData.mdb"));
+    ImportSource src(f.db);
+    src.Tag = 1;
+    src.FormShow();
+    QCOMPARE(src.Tag, 0);
+    QCOMPARE(src.edImportPath, QStringLiteral("/data/TimeData.mdb"));
+    QVERIFY(src.cbOnlyNew);
+}
+
+QTEST_GUILESS_MAIN(TstRegisterImport)
+#include "tst_registerimport.moc"
