@@ -1,0 +1,67 @@
+#pragma once
+#include "common/DayCount.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+class TDatabase;
+
+// The corrections window without widgets: a user's saved periods of one day,
+// and the correction or deletion of one of them. Database failures throw DbError.
+namespace KorrCol {
+enum : int { TimeIn, TimeOut, Worked, Client, Task, Price, Fee, Note, Id, Paused, Count };
+}
+
+struct CorrectionRow {
+    std::array<QString, KorrCol::Count> cells;
+};
+
+struct Correction {
+    int listUser = 0;              // whose table holds the period now
+    int id = 0;                    // the period's Id there
+    std::optional<int> periodUser; // whose table receives it; nullopt: none chosen
+    DayTime start = 0;
+    DayTime stop = 0;
+    DayTime paused = 0; // a duration
+    int client = 0;
+    int task = 0;
+    double price = 0;
+    QString note;
+};
+
+namespace Corrections {
+
+// Entry labels of every user, client and task, by name.
+QStringList userLabels(TDatabase &db);
+QStringList clientLabels(TDatabase &db);
+QStringList taskLabels(TDatabase &db);
+bool hasPassword(TDatabase &db, int userNr);
+
+// Saved periods of the user that start on the day, or exactly at the
+// midnight that ends it, by start.
+QList<CorrectionRow> list(TDatabase &db, int userNr, const QDate &day);
+
+// Decimal hours with seconds (h + m/60 + s/3600) times the price, no
+// decimals, halves away from zero.
+QString feeText(DayTime worked, double price);
+
+enum class SaveResult { Saved, NoPeriodUser };
+
+// Replaces the period by the corrected one in one transaction, so a failure
+// leaves the old row in place. The period's user (and its period table) is
+// checked before anything is written: NoPeriodUser writes nothing. newId
+// receives the Id of the inserted row.
+SaveResult save(TDatabase &db, const Correction &c, int *newId = nullptr);
+
+void remove(TDatabase &db, int listUser, int id);
+
+// The list row of a period just saved with the list user, texts as the
+// window shows them right after a save (the fee is written even when 0).
+CorrectionRow savedRow(const Correction &c, int newId, const QString &clientLabel, const QString &taskLabel,
+    const QString &priceText);
+
+} // namespace Corrections

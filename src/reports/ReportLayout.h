@@ -1,0 +1,77 @@
+#pragma once
+#include "reports/ReportFonts.h"
+#include "reports/ReportSelection.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+class QPagedPaintDevice;
+class QPainter;
+
+// What a report prints: the criteria texts, the pre-list as it stands (its
+// visible columns and its current row order) and its totals.
+struct ReportContent {
+    QString user, client, task; // texts of the three criteria lists
+    QDate from, to;
+    bool printDate = true;
+    QDate today;
+    QStringList captions; // the pre-list's eight captions
+    std::array<bool, PreCol::Count> visible { true, true, true, true, true, true, true, true };
+    QList<std::array<QString, PreCol::Count>> rows;
+    QString totalTime, totalFee;
+};
+
+// The printed report: A4 landscape, 10 mm margins, positions in design units
+// of which the printable width holds 838. Column widths are the widest text
+// measured in the data font at 96 dpi, plus 10. The page header repeats on
+// every page; the total line stands at the bottom of the last page. The same
+// painting goes to a printer, its preview and a PDF file.
+class ReportLayout {
+public:
+    static constexpr double kPageWidth = 838.0;
+    static constexpr double kHeaderHeight = 59.0;
+    static constexpr double kTotalHeight = 32.0;
+
+    struct Column {
+        int preCol = 0;
+        QString caption;
+        QStringList lines; // one per row, line breaks turned into blanks
+        double left = 0;
+        double width = 0;
+        bool rightAligned = false;
+        double textRight = 0; // right edge of right-aligned texts
+    };
+
+    // fonts: the stored report fonts, or nullopt for the layout's own fonts.
+    ReportLayout(ReportContent content, std::optional<ReportFontPair> fonts);
+
+    const QList<Column> &columns() const { return m_columns; }
+    const ReportContent &content() const { return m_content; }
+    QString printDateLine() const; // empty when the print date is off
+    double totalTimeRight() const { return m_totTimeRight; }
+    double totalFeeRight() const { return m_totFeeRight; }
+    const ReportFontPair &fonts() const { return m_fonts; }
+
+    // Width of a text in the data font at 96 dpi, in design units.
+    double measure(const QString &text) const;
+
+    // A4 landscape with 10 mm margins.
+    static void setupPage(QPagedPaintDevice &device);
+    // Paints every page on a device that painter is active on; answers the
+    // number of pages.
+    int paint(QPainter &painter, QPagedPaintDevice &device) const;
+
+private:
+    void build();
+
+    ReportContent m_content;
+    ReportFontPair m_fonts;
+    bool m_storedFonts = false;
+    QList<Column> m_columns;
+    double m_totTimeRight = 304 + 50;
+    double m_totFeeRight = 440 + 50;
+};

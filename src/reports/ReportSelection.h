@@ -1,0 +1,62 @@
+#pragma once
+#include "common/DayCount.h"
+#include "reports/ReportCriteria.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+class TDatabase;
+
+// The report window's pre-list: one row per saved period that passes the
+// criteria, with its worked time, fee and the totals of all rows.
+namespace PreCol {
+enum : int { Date, User, Task, Client, Worked, Price, Fee, Note, Count };
+}
+
+struct PreListRow {
+    std::array<QString, PreCol::Count> cells;
+    DayTime start = 0; // DatumTidIn; the date column sorts by it
+    double fee = 0;    // the fee as shown (whole number; 0 when the cell is empty)
+};
+
+struct PreList {
+    QList<PreListRow> rows;
+    int minuteSum = 0;
+    QString totalTime; // text of lblTotTime
+    QString totalFee;  // text of lblTotArvode
+    std::array<bool, PreCol::Count> visible { true, true, true, true, true, true, true, true };
+};
+
+namespace ReportSelection {
+
+// Rows of every chosen user (by first name): their archived periods first when
+// asked for, then the current ones, each by start. A user without backup
+// table simply has no archived rows. Throws DbError for other failures.
+PreList build(TDatabase &db, const ReportCriteria &c);
+
+// Column captions in the current language; column 5 is the currency + "/h".
+QStringList captions(const QString &currency);
+// Which columns show: user, task and client disappear when one is chosen.
+std::array<bool, PreCol::Count> visibleColumns(const ReportCriteria &c);
+
+// Worked time of a stored duration, seconds ignored: "1,3" or "01h 20min".
+// minutes receives hours * 60 + minutes.
+QString workedText(DayTime totalTid, bool hoursAndMinutes, int *minutes = nullptr);
+// Decimal hours rounded to one decimal, times the price, rounded to a whole
+// number (halves away from zero); 0 gives the empty text.
+QString feeText(DayTime totalTid, double price, double *fee = nullptr);
+QString totalTimeText(int minuteSum, bool hoursAndMinutes); // "2,1" or "2h 5min"
+QString totalFeeText(double feeSum);                         // "225,0"
+
+// Sorts rows ascending (or descending) by one column with the list sort rule;
+// the date column compares dates whatever the short date format. Stable.
+void sortRows(QList<PreListRow> &rows, int column, bool descending = false);
+// The same order as a permutation: result[i] is the old index of new row i.
+QList<int> sortOrder(const QList<PreListRow> &rows, int column, bool descending = false);
+
+// Half away from zero at the given number of decimals, as text in the current locale.
+QString fixedText(double v, int decimals);
+
+} // namespace ReportSelection

@@ -1,0 +1,35 @@
+#include "reports/ReportTextFile.h"
+
+#include <QSaveFile>
+
+namespace ReportTextFile {
+
+QByteArray bytes(const ReportContent &content)
+{
+    QString out;
+    for (const auto &row : content.rows) {
+        out += row[PreCol::Date];
+        out += QLatin1Char('\t');
+        for (int c = 1; c < PreCol::Count; ++c) {
+            if (!content.visible[c])
+                continue;
+            out += row[c];
+            out += QLatin1Char('\t');
+        }
+        out += QLatin1String("\r\n");
+    }
+    return out.toUtf8();
+}
+
+bool write(const QString &path, const ReportContent &content, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes(content)) < 0 || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace ReportTextFile

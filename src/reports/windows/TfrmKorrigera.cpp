@@ -1,0 +1,359 @@
+#include "reports/windows/TfrmKorrigera.h"
+#include "ui_TfrmKorrigera.h"
+
+#include "common/DayCount.h"
+#include "common/EntryLabel.h"
+#include "common/Numbers.h"
+#include "common/StringTable.h"
+#include "data/DbError.h"
+#include "settings/Registry.h"
+#include "settings/SettingsKeys.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QSignalBlocker>
+
+namespace {
+
+QTime timeOfDuration(const QString &text)
+{
+    static const QRegularExpression hms(QStringLiteral("^(-?\\d+):(-?\\d+):(-?\\d+)$"));
+    const auto m = hms.match(text);
+    if (!m.hasMatch())
+        return QTime(0, 0);
+    const int secs = m.captured(1).toInt() * 3600 + m.captured(2).toInt() * 60 + m.captured(3).toInt();
+    return secs <= 0 ? QTime(0, 0) : QTime(0, 0).addSecs(secs % 86400);
+}
+
+DayTime combine(const QDate &d, const QTime &t)
+{
+    return DayCount::fromQDateTime(QDateTime(d, t));
+}
+
+} // namespace
+
+TfrmKorrigera::TfrmKorrigera(TDatabase &db, std::function<int(int)> askPassword, QWidget *parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::TfrmKorrigera>())
+    , m_db(db)
+    , m_askPassword(std::move(askPassword))
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
+    setMinimumWidth(583);
+    ui->lblId->hide();
+    ui->elkorrlist->setColumnCount(KorrCol::Count);
+    ui->elkorrlist->setHeaderLabels({ Str(65107), Str(65108), Str(65109), Str(65111), Str(65112),
+        QStringLiteral("USD/h"), Str(65113), Str(65114), QStringLiteral("Id"), Str(65110) });
+    ui->elkorrlist->setColumnHidden(KorrCol::Id, true);
+    ui->elkorrlist->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (QDateEdit *d : { ui->dtpDate, ui->dtpDateFrom, ui->dtpDateTo }) {
+        d->setDisplayFormat(DayCount::shortDateFormat());
+        d->setMinimumWidth(d->sizeHint().width() + fontMetrics().horizontalAdvance(QStringLiteral("00")));
+    }
+    ui->edSekperhour->installEventFilter(this);
+    ui->memAnteckning->installEventFilter(this);
+    ui->elkorrlist->installEventFilter(this);
+
+    connect(ui->cbUsers, &QComboBox::activated, this, [this] { cbUsersChange(); });
+    connect(ui->dtpDate, &QDateEdit::dateChanged, this, [this] { dtpDateChange(); });
+    connect(ui->elkorrlist, &QTreeWidget::currentItemChanged, this, [this] { elkorrlistChange(); });
+    connect(ui->btnClear, &QPushButton::clicked, this, &TfrmKorrigera::btnClearClick);
+    connect(ui->btnSaveKorr, &QPushButton::clicked, this, &TfrmKorrigera::btnSaveKorrClick);
+    connect(ui->btnDelete, &QPushButton::clicked, this, &TfrmKorrigera::btnDeleteClick);
+    connect(ui->btnClose, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TfrmKorrigera::~TfrmKorrigera() = default;
+
+void TfrmKorrigera::prepareAndShow()
+{
+    FormShow();
+    exec();
+}
+
+void TfrmKorrigera::showFor(const QString &userLabel, const QDate &day)
+{
+    FormShow();
+    show();
+    raise();
+    activateWindow();
+    QStringList entries;
+    for (int i = 0; i < ui->cbUsers->count(); ++i)
+        entries << ui->cbUsers->itemText(i);
+    {
+        // No change handler: the password was not asked for here.
+        const QSignalBlocker block(ui->cbUsers);
+        ui->cbUsers->setCurrentIndex(EntryLabel::findExact(entries, userLabel));
+    }
+    const QSignalBlocker block(ui->dtpDate);
+    ui->dtpDate->setDate(day);
+    dtpDateChange();
+}
+
+void TfrmKorrigera::FormShow()
+{
+    ui->elkorrlist->clear();
+    const QString none = Str(65130);
+    try {
+        const QStringList users = Corrections::userLabels(m_db);
+        for (QComboBox *cb : { ui->cbUsers, ui->cbUser }) {
+            const QSignalBlocker block(cb);
+            cb->clear();
+            cb->addItem(none);
+            cb->addItems(users);
+        }
+        ui->cbUsers->setCurrentIndex(0);
+        ui->cbUser->setCurrentIndex(-1);
+        const QSignalBlocker b1(ui->cbUppdragsgivare);
+        ui->cbUppdragsgivare->clear();
+        ui->cbUppdragsgivare->addItem(none);
+        ui->cbUppdragsgivare->addItems(Corrections::clientLabels(m_db));
+        const QSignalBlocker b2(ui->cbArbetsuppgifter);
+        ui->cbArbetsuppgifter->clear();
+        ui->cbArbetsuppgifter->addItem(none);
+        ui->cbArbetsuppgifter->addItems(Corrections::taskLabels(m_db));
+    } catch (const std::exception &e) {
+        showDbError(e);
+    }
+    {
+        const QSignalBlocker block(ui->dtpDate);
+        ui->dtpDate->setDate(QDate::currentDate());
+    }
+    ui->edSekperhour->clear();
+    ui->memAnteckning->clear();
+
+    auto reg = NewRegistry();
+    reg->OpenKey(Keys::Settings, true);
+    const QString currency = reg->ValueExists(Val::Currency) ? reg->ReadString(Val::Currency) : QStringLiteral("USD");
+    ui->elkorrlist->headerItem()->setText(KorrCol::Price, currency + QLatin1String("/h"));
+}
+
+int TfrmKorrigera::listUser() const
+{
+    if (ui->cbUsers->currentIndex() <= 0)
+        return -1;
+    return EntryLabel::number(ui->cbUsers->currentText()).value_or(-1);
+}
+
+void TfrmKorrigera::cbUsersChange()
+{
+    if (ui->cbUsers->currentIndex() > 0) {
+        const int nr = listUser();
+        try {
+            if (nr >= 0 && Corrections::hasPassword(m_db, nr) && (!m_askPassword || m_askPassword(nr) != 1)) {
+                message(Str(65142));
+                ui->cbUsers->setCurrentIndex(0);
+                cbUsersChange();
+                return;
+            }
+        } catch (const std::exception &e) {
+            showDbError(e);
+            return;
+        }
+    }
+    FillList();
+}
+
+void TfrmKorrigera::dtpDateChange()
+{
+    const QDate d = ui->dtpDate->date();
+    ui->dtpfrom->setDate(d);
+    ui->dtpTo->setDate(d);
+    FillList();
+}
+
+void TfrmKorrigera::FillList()
+{
+    const QSignalBlocker block(ui->elkorrlist);
+    ui->elkorrlist->clear();
+    const int user = listUser();
+    if (user < 0)
+        return;
+    ui->elkorrlist->setUpdatesEnabled(false);
+    try {
+        const auto rows = Corrections::list(m_db, user, ui->dtpDate->date());
+        QList<QTreeWidgetItem *> items;
+        for (const CorrectionRow &r : rows) {
+            auto *item = new QTreeWidgetItem;
+            for (int c = 0; c < KorrCol::Count; ++c)
+                item->setText(c, r.cells[c]);
+            for (int c : { KorrCol::Worked, KorrCol::Price, KorrCol::Fee, KorrCol::Paused })
+                item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+            items << item;
+        }
+        ui->elkorrlist->addTopLevelItems(items);
+    } catch (const std::exception &e) {
+        showDbError(e);
+    }
+    ui->elkorrlist->setUpdatesEnabled(true);
+    for (int c = 0; c < KorrCol::Count; ++c)
+        ui->elkorrlist->resizeColumnToContents(c);
+    ui->lblId->setText(QStringLiteral("P"));
+}
+
+void TfrmKorrigera::elkorrlistChange()
+{
+    QTreeWidgetItem *item = ui->elkorrlist->currentItem();
+    if (!item)
+        return;
+    const DayTime in = DayCount::parseDateTimeText(item->text(KorrCol::TimeIn)).value_or(0);
+    const DayTime out = DayCount::parseDateTimeText(item->text(KorrCol::TimeOut)).value_or(0);
+    ui->dtpDateFrom->setDate(DayCount::toDate(in));
+    ui->dtpfrom->setDateTime(DayCount::toQDateTime(in));
+    ui->dtpDateTo->setDate(DayCount::toDate(out));
+    ui->dtpTo->setDateTime(DayCount::toQDateTime(out));
+    ui->cbUser->setCurrentIndex(ui->cbUsers->currentIndex());
+    QStringList clients, tasks;
+    for (int i = 0; i < ui->cbUppdragsgivare->count(); ++i)
+        clients << ui->cbUppdragsgivare->itemText(i);
+    for (int i = 0; i < ui->cbArbetsuppgifter->count(); ++i)
+        tasks << ui->cbArbetsuppgifter->itemText(i);
+    ui->cbUppdragsgivare->setCurrentIndex(EntryLabel::findExact(clients, item->text(KorrCol::Client)));
+    ui->cbArbetsuppgifter->setCurrentIndex(EntryLabel::findExact(tasks, item->text(KorrCol::Task)));
+    ui->edSekperhour->setText(item->text(KorrCol::Price));
+    ui->memAnteckning->setPlainText(item->text(KorrCol::Note));
+    ui->lblId->setText(item->text(KorrCol::Id));
+    ui->dtpPaused->setTime(timeOfDuration(item->text(KorrCol::Paused)));
+}
+
+void TfrmKorrigera::btnClearClick()
+{
+    ui->dtpfrom->setTime(QTime(0, 0));
+    ui->dtpTo->setTime(QTime(0, 0));
+    ui->dtpPaused->setTime(QTime(0, 0));
+    ui->cbUser->setCurrentIndex(0);
+    ui->cbUppdragsgivare->setCurrentIndex(0);
+    ui->cbArbetsuppgifter->setCurrentIndex(0);
+    ui->edSekperhour->clear();
+    ui->memAnteckning->clear();
+    ui->lblId->clear();
+}
+
+void TfrmKorrigera::btnSaveKorrClick()
+{
+    if (ui->cbUppdragsgivare->currentIndex() <= 0) {
+        message(Str(65137));
+        ui->cbUppdragsgivare->setFocus();
+        return;
+    }
+    if (ui->cbArbetsuppgifter->currentIndex() <= 0) {
+        message(tr("Du måste välja en arbetsuppgift."));
+        ui->cbArbetsuppgifter->setFocus();
+        return;
+    }
+    const auto id = Numbers::parseInt(ui->lblId->text());
+    if (!id) {
+        message(tr("Välj en tidsperiod att korrigera innan du sparar."));
+        return;
+    }
+    const auto price = Numbers::parse(ui->edSekperhour->text());
+    if (!price) {
+        message(Str(65198));
+        ui->edSekperhour->setFocus();
+        return;
+    }
+    ui->dtpfrom->setDate(ui->dtpDateFrom->date());
+    ui->dtpTo->setDate(ui->dtpDateTo->date());
+    if (!ask(tr("Är du säker på att du vill ändra dessa uppgifter ?")))
+        return;
+
+    Correction c;
+    c.listUser = listUser();
+    c.id = *id;
+    if (ui->cbUser->currentIndex() > 0)
+        c.periodUser = EntryLabel::number(ui->cbUser->currentText());
+    c.start = combine(ui->dtpDateFrom->date(), ui->dtpfrom->time());
+    c.stop = combine(ui->dtpDateTo->date(), ui->dtpTo->time());
+    c.paused = DayCount::fromSeconds(QTime(0, 0).secsTo(ui->dtpPaused->time()));
+    c.client = EntryLabel::number(ui->cbUppdragsgivare->currentText()).value_or(0);
+    c.task = EntryLabel::number(ui->cbArbetsuppgifter->currentText()).value_or(0);
+    c.price = *price;
+    c.note = ui->memAnteckning->toPlainText();
+
+    int newId = 0;
+    try {
+        if (Corrections::save(m_db, c, &newId) == Corrections::SaveResult::NoPeriodUser) {
+            message(Str(65196));
+            ui->cbUser->setFocus();
+            return;
+        }
+    } catch (const std::exception &e) {
+        showDbError(e);
+        return;
+    }
+    ui->lblId->setText(QStringLiteral("P"));
+    message(tr("Data blev ändrad"));
+    if (ui->cbUser->currentIndex() == ui->cbUsers->currentIndex()) {
+        if (QTreeWidgetItem *item = ui->elkorrlist->currentItem()) {
+            const CorrectionRow r = Corrections::savedRow(c, newId, ui->cbUppdragsgivare->currentText(),
+                ui->cbArbetsuppgifter->currentText(), ui->edSekperhour->text());
+            for (int col = 0; col < KorrCol::Count; ++col)
+                item->setText(col, r.cells[col]);
+        }
+    } else {
+        cbUsersChange();
+    }
+    btnClearClick();
+}
+
+void TfrmKorrigera::btnDeleteClick()
+{
+    const auto id = Numbers::parseInt(ui->lblId->text());
+    if (!id) {
+        message(tr("Välj en tidsperiod att ta bort först."));
+        return;
+    }
+    if (!ask(tr("Är du säker på att du vill ta bort denna tidsperioden permanent ?")))
+        return;
+    try {
+        Corrections::remove(m_db, listUser(), *id);
+    } catch (const std::exception &e) {
+        showDbError(e);
+        return;
+    }
+    FillList();
+    btnClearClick();
+}
+
+void TfrmKorrigera::hideEvent(QHideEvent *e)
+{
+    QDialog::hideEvent(e);
+    emit closed();
+}
+
+bool TfrmKorrigera::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == ui->elkorrlist && e->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Delete) {
+        btnDeleteClick();
+        return true;
+    }
+    // The frame of the field being typed in is drawn thicker.
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+        const int width = e->type() == QEvent::FocusIn ? 2 : 1;
+        if (watched == ui->edSekperhour)
+            ui->Shape2->setLineWidth(width);
+        else if (watched == ui->memAnteckning)
+            ui->Shape1->setLineWidth(width);
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+void TfrmKorrigera::message(const QString &text)
+{
+    QMessageBox::information(this, QStringLiteral("Horvo"), text);
+}
+
+bool TfrmKorrigera::ask(const QString &text)
+{
+    return QMessageBox::question(this, Str(65153), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void TfrmKorrigera::showDbError(const std::exception &e)
+{
+    const auto *db = dynamic_cast<const DbError *>(&e);
+    QMessageBox::critical(this, QStringLiteral("Horvo"), db ? db->message() : QString::fromLocal8Bit(e.what()));
+}

@@ -1,0 +1,357 @@
+#include "reports/windows/TfrmReports.h"
+#include "ui_TfrmReports.h"
+
+#include "common/DayCount.h"
+#include "common/EntryLabel.h"
+#include "common/Hourglass.h"
+#include "common/StringTable.h"
+#include "data/DbError.h"
+#include "data/Query.h"
+#include "data/Statements.h"
+#include "reports/CorrectionsLogic.h"
+#include "reports/PreListModel.h"
+#include "reports/ReportTextFile.h"
+#include "reports/windows/TfrmKorrigera.h"
+#include "reports/windows/TfrmSetFontAndColor.h"
+#include "settings/Registry.h"
+#include "settings/SettingsKeys.h"
+
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSignalBlocker>
+
+namespace {
+
+// The name part of an entry label: the text before its number.
+QString nameOf(const QString &label)
+{
+    const qsizetype open = label.lastIndexOf(QLatin1String(" ("));
+    return open >= 0 ? label.left(open) : label;
+}
+
+void paintReport(const ReportLayout &layout, QPrinter *printer)
+{
+    QPainter p;
+    if (!p.begin(printer))
+        return; // the engine's own failure; nothing to report
+    layout.paint(p, *printer);
+    p.end();
+}
+
+} // namespace
+
+TfrmReports::TfrmReports(TDatabase &db, std::function<bool()> checkConnection, TfrmKorrigera &korrigera,
+    QWidget *parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::TfrmReports>())
+    , m_db(db)
+    , m_checkConnection(std::move(checkConnection))
+    , m_korrigera(korrigera)
+    , m_model(new PreListModel(this))
+    , m_pmnuEdit(new QMenu(this))
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    ui->elPreList->setModel(m_model);
+    ui->elPreList->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui->elPreList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ui->elPreList->header()->setSortIndicatorShown(true);
+    ui->elPreList->header()->setSortIndicator(-1, Qt::AscendingOrder);
+    ui->elPreList->header()->setSectionResizeMode(QHeaderView::Interactive);
+    ui->edCurrency->installEventFilter(this);
+    QAction *correct = m_pmnuEdit->addAction(tr("Korrigera..."));
+    correct->setObjectName(QStringLiteral("Redigeradennaperiod1"));
+    connect(correct, &QAction::triggered, this, &TfrmReports::Redigeradennaperiod1Click);
+    connect(ui->elPreList, &QWidget::customContextMenuRequested, this,
+        [this](const QPoint &pos) { m_pmnuEdit->popup(ui->elPreList->viewport()->mapToGlobal(pos)); });
+
+    for (QDateEdit *d : { ui->dtpFrom, ui->dtpTo }) {
+        d->setDisplayFormat(DayCount::shortDateFormat());
+        d->setMinimumWidth(d->sizeHint().width() + fontMetrics().horizontalAdvance(QStringLiteral("00")));
+    }
+    // At least the classic size, larger when the texts of the language need it.
+    resize(sizeHint().expandedTo(QSize(651, 363)));
+    connect(ui->cbUsers, &QComboBox::activated, this, [this] { showColumns(); RebuildPreList(); });
+    connect(ui->cbComs, &QComboBox::activated, this, &TfrmReports::cbComsChange);
+    connect(ui->cbProjects, &QComboBox::activated, this, [this] { showColumns(); RebuildPreList(); });
+    connect(ui->dtpFrom, &QDateEdit::dateChanged, this, &TfrmReports::RebuildPreList);
+    connect(ui->dtpTo, &QDateEdit::dateChanged, this, &TfrmReports::RebuildPreList);
+    connect(ui->cbIncludeBackup, &QCheckBox::clicked, this, &TfrmReports::RebuildPreList);
+    connect(ui->cbTimeStyle, &QCheckBox::clicked, this, &TfrmReports::cbTimeStyleClick);
+    connect(ui->cbPrintDate, &QCheckBox::clicked, this, &TfrmReports::cbPrintDateClick);
+    connect(ui->btnPrint, &QPushButton::clicked, this, &TfrmReports::btnPrintClick);
+    connect(ui->btnSetFontAndColor, &QPushButton::clicked, this, &TfrmReports::btnSetFontAndColorClick);
+    connect(ui->btnClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(&m_korrigera, &TfrmKorrigera::closed, this, [this] {
+        if (isVisible()) {
+            try {
+                RebuildPreList();
+            } catch (...) {
+            }
+        }
+    });
+}
+
+TfrmReports::~TfrmReports() = default;
+
+void TfrmReports::prepareAndShow()
+{
+    FormShow();
+    exec();
+}
+
+void TfrmReports::FormShow()
+{
+    const QString all = tr("(Alla)");
+    const QSignalBlocker b1(ui->cbUsers), b2(ui->cbComs), b3(ui->cbProjects), b4(ui->dtpFrom), b5(ui->dtpTo);
+    for (QComboBox *cb : { ui->cbUsers, ui->cbComs, ui->cbProjects }) {
+        cb->clear();
+        cb->addItem(all);
+    }
+    try {
+        ui->cbUsers->addItems(Corrections::userLabels(m_db));
+        ui->cbComs->addItems(Corrections::clientLabels(m_db));
+        ui->cbProjects->addItems(Corrections::taskLabels(m_db));
+    } catch (const std::exception &e) {
+        showDbError(e);
+    }
+    const QDate today = QDate::currentDate();
+    ui->dtpFrom->setDate(today.addDays(-31));
+    ui->dtpTo->setDate(today);
+
+    auto reg = NewRegistry();
+    reg->OpenKey(Keys::Settings, true);
+    if (const auto v = reg->ReadInteger(Val::PrintDate))
+        ui->cbPrintDate->setChecked(*v == 1);
+    if (const auto v = reg->ReadInteger(Val::TimeStyle))
+        ui->cbTimeStyle->setChecked(*v == 1);
+    ui->edCurrency->setText(reg->ValueExists(Val::Currency) ? reg->ReadString(Val::Currency) : QStringLiteral("USD"));
+    showColumns();
+    RebuildPreList();
+    ui->cbPrintTo->clear();
+    ui->cbPrintTo->addItems({ tr("Skärm"), tr("Skrivare"), tr("Textfil") });
+    ui->cbPrintTo->setCurrentIndex(0);
+}
+
+ReportCriteria TfrmReports::criteria() const
+{
+    ReportCriteria c;
+    if (ui->cbUsers->currentIndex() > 0)
+        c.userNr = EntryLabel::number(ui->cbUsers->currentText()).value_or(-1);
+    if (ui->cbComs->currentIndex() > 0)
+        c.clientName = nameOf(ui->cbComs->currentText());
+    if (ui->cbProjects->currentIndex() > 0)
+        c.taskName = nameOf(ui->cbProjects->currentText());
+    c.from = ui->dtpFrom->date();
+    c.to = ui->dtpTo->date();
+    c.hoursAndMinutes = ui->cbTimeStyle->isChecked();
+    c.includeBackup = ui->cbIncludeBackup->isChecked();
+    c.currency = ui->edCurrency->text();
+    return c;
+}
+
+void TfrmReports::showColumns()
+{
+    const auto visible = ReportSelection::visibleColumns(criteria());
+    for (int c = 0; c < PreCol::Count; ++c)
+        ui->elPreList->setColumnHidden(c, !visible[c]);
+}
+
+void TfrmReports::RebuildPreList()
+{
+    const ReportCriteria c = criteria();
+    m_model->setCaptions(ReportSelection::captions(c.currency));
+    ui->lblTotTime->clear();
+    ui->lblTotArvode->clear();
+    Hourglass wait;
+    try {
+        PreList list = ReportSelection::build(m_db, c);
+        ui->lblTotTime->setText(list.totalTime);
+        ui->lblTotArvode->setText(list.totalFee);
+        m_model->setRows(std::move(list.rows));
+        ui->elPreList->header()->setSortIndicator(-1, Qt::AscendingOrder);
+    } catch (const std::exception &e) {
+        m_model->setRows({});
+        showDbError(e);
+    }
+    for (int col = 0; col < PreCol::Count; ++col) {
+        if (col != PreCol::Note && m_model->rowCount() < 2000)
+            ui->elPreList->resizeColumnToContents(col);
+    }
+}
+
+void TfrmReports::loadTasks(const QString &sql, std::optional<int> client)
+{
+    auto q = NewQuery(m_db);
+    q->SetSQL(sql);
+    q->ParamInteger(QStringLiteral("P1"), client.value_or(-666));
+    q->ParamInteger(QStringLiteral("P2"), -666);
+    q->Open();
+    const QSignalBlocker block(ui->cbProjects);
+    ui->cbProjects->clear();
+    ui->cbProjects->addItem(tr("(Alla)"));
+    for (q->First(); !q->Eof(); q->Next())
+        ui->cbProjects->addItem(EntryLabel::make(q->FieldText(QStringLiteral("Namn")), q->FieldText(QStringLiteral("Nr"))));
+    ui->cbProjects->setCurrentIndex(0);
+}
+
+void TfrmReports::cbComsChange()
+{
+    std::optional<int> client;
+    if (ui->cbComs->currentIndex() > 0)
+        client = EntryLabel::number(ui->cbComs->currentText()).value_or(-666);
+    try {
+        loadTasks(Sql::TasksForClient(), client);
+    } catch (const std::exception &e) {
+        showDbError(e);
+    }
+    showColumns();
+    RebuildPreList();
+}
+
+void TfrmReports::cbPrintDateClick()
+{
+    auto reg = NewRegistry();
+    if (reg->OpenKey(Keys::Settings, true))
+        reg->WriteInteger(Val::PrintDate, ui->cbPrintDate->isChecked() ? 1 : 0);
+}
+
+void TfrmReports::cbTimeStyleClick()
+{
+    auto reg = NewRegistry();
+    if (reg->OpenKey(Keys::Settings, true))
+        reg->WriteInteger(Val::TimeStyle, ui->cbTimeStyle->isChecked() ? 1 : 0);
+    RebuildPreList();
+}
+
+void TfrmReports::edCurrencyExit()
+{
+    auto reg = NewRegistry();
+    if (reg->OpenKey(Keys::Settings, true))
+        reg->WriteString(Val::Currency, ui->edCurrency->text());
+    RebuildPreList();
+}
+
+bool TfrmReports::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == ui->edCurrency) {
+        if (e->type() == QEvent::FocusIn)
+            ui->Shape3->setLineWidth(2);
+        else if (e->type() == QEvent::FocusOut) {
+            ui->Shape3->setLineWidth(1);
+            edCurrencyExit();
+        }
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+void TfrmReports::Redigeradennaperiod1Click()
+{
+    if (m_checkConnection && !m_checkConnection()) {
+        message(Str(65192));
+        return;
+    }
+    const QModelIndex current = ui->elPreList->currentIndex();
+    if (!current.isValid() || !ui->elPreList->selectionModel()->isRowSelected(current.row(), QModelIndex())) {
+        message(tr("En tidsperiod måste väljas först."));
+        return;
+    }
+    const PreListRow &row = m_model->rows().at(current.row());
+    QString label;
+    try {
+        auto q = NewQuery(m_db);
+        q->SetSQL(Sql::UsersByFirstName());
+        q->ParamText(QStringLiteral("P1"), row.cells[PreCol::User]);
+        q->Open();
+        if (!q->Eof())
+            label = EntryLabel::make(q->FieldText(QStringLiteral("FullNamn")), q->FieldText(QStringLiteral("Nr")));
+    } catch (const std::exception &e) {
+        showDbError(e);
+        return;
+    }
+    m_korrigera.showFor(label, DayCount::toDate(row.start));
+}
+
+ReportContent TfrmReports::reportContent() const
+{
+    ReportContent c;
+    c.user = ui->cbUsers->currentText();
+    c.client = ui->cbComs->currentText();
+    c.task = ui->cbProjects->currentText();
+    c.from = ui->dtpFrom->date();
+    c.to = ui->dtpTo->date();
+    c.printDate = ui->cbPrintDate->isChecked();
+    c.today = QDate::currentDate();
+    c.captions = m_model->captions();
+    for (int col = 0; col < PreCol::Count; ++col)
+        c.visible[col] = !ui->elPreList->isColumnHidden(col);
+    c.rows.reserve(m_model->rows().size());
+    for (const PreListRow &r : m_model->rows())
+        c.rows.append(r.cells);
+    c.totalTime = ui->lblTotTime->text();
+    c.totalFee = ui->lblTotArvode->text();
+    return c;
+}
+
+void TfrmReports::btnPrintClick()
+{
+    const int to = ui->cbPrintTo->currentIndex();
+    if (to == 2) {
+        QFileDialog dlg(this);
+        dlg.setAcceptMode(QFileDialog::AcceptSave);
+        dlg.setFileMode(QFileDialog::AnyFile);
+        dlg.setDefaultSuffix(QStringLiteral("txt"));
+        dlg.setNameFilter(QStringLiteral("Textfile (*.txt)"));
+        dlg.selectFile(QStringLiteral("Report.txt"));
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+            return;
+        QString error;
+        Hourglass wait;
+        if (!ReportTextFile::write(dlg.selectedFiles().first(), reportContent(), &error))
+            QMessageBox::critical(this, QStringLiteral("Horvo"), error);
+        return;
+    }
+    std::unique_ptr<ReportLayout> layout;
+    {
+        Hourglass wait;
+        layout = std::make_unique<ReportLayout>(reportContent(), ReportFonts::load());
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    ReportLayout::setupPage(printer);
+    printer.setDocName(tr("Rapport"));
+    if (to == 0) {
+        QPrintPreviewDialog preview(&printer, this);
+        preview.setWindowTitle(tr("Rapport"));
+        connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [&layout](QPrinter *p) { paintReport(*layout, p); });
+        preview.exec();
+    } else {
+        QPrintDialog dlg(&printer, this);
+        if (dlg.exec() == QDialog::Accepted)
+            paintReport(*layout, &printer);
+    }
+}
+
+void TfrmReports::btnSetFontAndColorClick()
+{
+    if (!m_fonts)
+        m_fonts = new TfrmSetFontAndColor(this);
+    m_fonts->prepareAndShow();
+}
+
+void TfrmReports::message(const QString &text)
+{
+    QMessageBox::information(this, QStringLiteral("Horvo"), text);
+}
+
+void TfrmReports::showDbError(const std::exception &e)
+{
+    const auto *db = dynamic_cast<const DbError *>(&e);
+    QMessageBox::critical(this, QStringLiteral("Horvo"), db ? db->message() : QString::fromLocal8Bit(e.what()));
+}

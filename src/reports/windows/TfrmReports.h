@@ -1,0 +1,67 @@
+#pragma once
+#include "reports/ReportCriteria.h"
+#include "reports/ReportLayout.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+class TDatabase;
+class TfrmKorrigera;
+class TfrmSetFontAndColor;
+class PreListModel;
+class QMenu;
+
+namespace Ui {
+class TfrmReports;
+}
+
+// Report selection: criteria and options, the pre-list with its totals, and
+// the output to preview, printer or a text file.
+class TfrmReports : public QDialog {
+    Q_OBJECT
+
+public:
+    // checkConnection: the main window's connection check (it may show its own message).
+    TfrmReports(TDatabase &db, std::function<bool()> checkConnection, TfrmKorrigera &korrigera,
+        QWidget *parent = nullptr);
+    ~TfrmReports() override;
+
+    // The main menu's entry: shows the window modally.
+    void prepareAndShow();
+
+    void FormShow();
+    // Reads the criteria from the controls and lists the periods again.
+    void RebuildPreList();
+    ReportCriteria criteria() const;
+    // What the output prints: the pre-list as it stands now.
+    ReportContent reportContent() const;
+
+    void cbComsChange();
+    void cbPrintDateClick();
+    void cbTimeStyleClick();
+    void edCurrencyExit();
+    void Redigeradennaperiod1Click();
+    void btnPrintClick();
+    void btnSetFontAndColorClick();
+
+    PreListModel *preList() const { return m_model; }
+    Ui::TfrmReports *form() const { return ui.get(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    void loadTasks(const QString &sql, std::optional<int> client);
+    void showColumns();
+    void message(const QString &text);
+    void showDbError(const std::exception &e);
+
+    std::unique_ptr<Ui::TfrmReports> ui;
+    TDatabase &m_db;
+    std::function<bool()> m_checkConnection;
+    TfrmKorrigera &m_korrigera;
+    PreListModel *m_model;
+    QMenu *m_pmnuEdit;
+    TfrmSetFontAndColor *m_fonts = nullptr;
+};

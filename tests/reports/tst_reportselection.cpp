@@ -1,0 +1,281 @@
+// The report selection without widgets: rows, worked time, fees, totals,
+// filters, archived periods, sort order, the text file and the stored fonts.
+#include "ReportsFixture.h"
+
+#include "reports/PreListModel.h"
+#include "reports/ReportFonts.h"
+#include "reports/ReportSelection.h"
+#include "reports/ReportTextFile.h"
+
+#include <QtTest>
+
+class TestReportSelection : public QObject {
+    Q_OBJECT
+
+private:
+    static QLocale localeOf(const QString &name) { return QLocale(name); }
+    static ReportCriteria range(const QDate &from, const QDate &to)
+    {
+        ReportCriteria c;
+        c.from = from;
+        c.to = to;
+        return c;
+    }
+    static QStringList column(const PreList &l, int c)
+    {
+        QStringList out;
+        for (const PreListRow &r : l.rows)
+            out << r.cells[c];
+        return out;
+    }
+
+private slots:
+    void workedAndFee_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<double>("price");
+        QTest::addColumn<QString>("decimal");
+        QTest::addColumn<QString>("hoursMinutes");
+        QTest::addColumn<QString>("fee");
+        // Seconds are ignored; hours are rounded to one decimal before the fee.
+        QTest::newRow("sv 1h20m50s") << "sv_SE" << 4850 << 100.0 << "1,3" << "01h 20min" << "130";
+        QTest::newRow("en 1h20m50s") << "en_US" << 4850 << 100.0 << "1.3" << "01h 20min" << "130";
+        // 0.25 h rounds up to 0.3 (halves away from zero), so the fee is 30, not 25.
+        QTest::newRow("quarter") << "en_US" << 900 << 100.0 << "0.3" << "00h 15min" << "30";
+        // 2 min = 0.03 h -> 0.0 h: the fee rounds to 0 and shows empty.
+        QTest::newRow("zero fee") << "sv_SE" << 120 << 100.0 << "0,0" << "00h 02min" << "";
+        QTest::newRow("no price") << "sv_SE" << 7200 << 0.0 << "2,0" << "02h 00min" << "";
+        QTest::newRow("long") << "sv_SE" << 125 * 3600 << 10.5 << "125,0" << "125h 00min" << "1313";
+    }
+    void workedAndFee()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, seconds);
+        QFETCH(double, price);
+        QLocale::setDefault(localeOf(locale));
+        const DayTime worked = DayCount::fromSeconds(seconds);
+        int minutes = -1;
+        QTEST(ReportSelection::workedText(worked, false, &minutes), "decimal");
+        QTEST(ReportSelection::workedText(worked, true), "hoursMinutes");
+        QTEST(ReportSelection::feeText(worked, price), "fee");
+        QCOMPARE(minutes, seconds / 60);
+    }
+
+    void totals_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("decimal");
+        QTest::addColumn<QString>("fee");
+        QTest::newRow("sv") << "sv_SE" << "2,1" << "225,0";
+        QTest::newRow("en") << "en_US" << "2.1" << "225.0";
+    }
+    // 1 h 20 min 50 s and 45 min 10 s make 125 minutes; fees 130 and 95
+    // make 225.0, in the locale's decimal separator.
+    void totals()
+    {
+        QFETCH(QString, locale);
+        QLocale::setDefault(localeOf(locale));
+        ReportsFixture f;
+        const QDate day(2026, 3, 10);
+        f.addPeriod(3, ReportsFixture::at(day, 9), ReportsFixture::span(1, 20, 50), 12, 5, 100);
+        f.addPeriod(4, ReportsFixture::at(day, 9), ReportsFixture::span(0, 45, 10), 12, 5, 0);
+        ReportCriteria c = range(day, day);
+        PreList l = ReportSelection::build(f.db, c);
+        QCOMPARE(l.rows.size(), 2);
+        QCOMPARE(l.minuteSum, 125);
+        QTEST(l.totalTime, "decimal");
+        c.hoursAndMinutes = true;
+        QCOMPARE(ReportSelection::build(f.db, c).totalTime, QStringLiteral("2h 5min"));
+        f.addPeriod(4, ReportsFixture::at(day, 11), ReportsFixture::span(1, 0), 13, 6, 95);
+        l = ReportSelection::build(f.db, range(day, day));
+        QCOMPARE(column(l, PreCol::Fee), QStringList({ "", "95", "130" })); // Ada before Zore
+        QTEST(l.totalFee, "fee");
+    }
+
+    // Both ends of the range are included: the from-day's midnight and the
+    // midnight after the to-day; a second later is not.
+    void dateRangeIncludesBothMidnights()
+    {
+        QLocale::setDefault(QLocale(QStringLiteral("sv_SE")));
+        ReportsFixture f;
+        const QDate from(2026, 3, 1), to(2026, 3, 5);
+        f.addPeriod(3, ReportsFixture::at(from.addDays(-1), 23, 59, 59), ReportsFixture::span(1, 0), 12, 5, 1, "before");
+        f.addPeriod(3, ReportsFixture::at(from, 0), ReportsFixture::span(1, 0), 12, 5, 1, "first midnight");
+        f.addPeriod(3, ReportsFixture::at(to.addDays(1), 0), ReportsFixture::span(1, 0), 12, 5, 1, "last midnight");
+        f.addPeriod(3, ReportsFixture::at(to.addDays(1), 0, 0, 1), ReportsFixture::span(1, 0), 12, 5, 1, "after");
+        const PreList l = ReportSelection::build(f.db, range(from, to));
+        QCOMPARE(column(l, PreCol::Note), QStringList({ "first midnight", "last midnight" }));
+        QCOMPARE(column(l, PreCol::Date), QStringList({ "2026-03-01", "2026-03-06" }));
+    }
+
+    // Clients are filtered by name: a namesake client's periods count, a
+    // deleted client's only under "(Alla)". A deleted task reads "(Borttagen)".
+    void filtersAndDeletedNames()
+    {
+        QLocale::setDefault(QLocale(QStringLiteral("sv_SE")));
+        ReportsFixture f;
+        const QDate day(2026, 3, 10);
+        f.addPeriod(3, ReportsFixture::at(day, 8), ReportsFixture::span(1, 0), 12, 5, 1, "kontor 12");
+        f.addPeriod(3, ReportsFixture::at(day, 9), ReportsFixture::span(1, 0), 15, 5, 1, "kontor 15");
+        f.addPeriod(3, ReportsFixture::at(day, 10), ReportsFixture::span(1, 0), 99, 5, 1, "deleted client");
+        f.addPeriod(3, ReportsFixture::at(day, 11), ReportsFixture::span(1, 0), 13, 77, 1, "deleted task");
+        f.addPeriod(4, ReportsFixture::at(day, 12), ReportsFixture::span(1, 0), 13, 6, 1, "ada");
+
+        ReportCriteria c = range(day, day);
+        PreList l = ReportSelection::build(f.db, c);
+        QCOMPARE(column(l, PreCol::Note),
+            QStringList({ "ada", "kontor 12", "kontor 15", "deleted client", "deleted task" }));
+        QCOMPARE(column(l, PreCol::Client), QStringList({ "Bygg HB", "Kontor AB", "Kontor AB", "", "Bygg HB" }));
+        QCOMPARE(column(l, PreCol::Task), QStringList({ "Ritning", "Konsult", "Konsult", "Konsult", "(Borttagen)" }));
+        QCOMPARE(column(l, PreCol::User), QStringList({ "Ada", "Zore", "Zore", "Zore", "Zore" }));
+
+        c.clientName = QStringLiteral("Kontor AB");
+        QCOMPARE(column(ReportSelection::build(f.db, c), PreCol::Note), QStringList({ "kontor 12", "kontor 15" }));
+        c.clientName.reset();
+        c.taskName = QStringLiteral("Ritning");
+        QCOMPARE(column(ReportSelection::build(f.db, c), PreCol::Note), QStringList({ "ada" }));
+        c.taskName.reset();
+        c.userNr = 4;
+        l = ReportSelection::build(f.db, c);
+        QCOMPARE(column(l, PreCol::Note), QStringList({ "ada" }));
+        QCOMPARE(l.visible, (std::array<bool, PreCol::Count> { true, false, true, true, true, true, true, true }));
+    }
+
+    // Archived periods come first when asked for; a user without a backup
+    // table has none and the rebuild does not fail.
+    void backupTables()
+    {
+        QLocale::setDefault(QLocale(QStringLiteral("sv_SE")));
+        ReportsFixture f;
+        Schema::CreateBackupTable(f.db, PeriodTable(3));
+        const QDate day(2026, 3, 10);
+        f.addPeriod(3, ReportsFixture::at(day, 15), ReportsFixture::span(1, 0), 12, 5, 1, "current");
+        f.addPeriod(3, ReportsFixture::at(day, 8), ReportsFixture::span(1, 0), 12, 5, 1, "archived", true);
+        f.addPeriod(4, ReportsFixture::at(day, 8), ReportsFixture::span(1, 0), 12, 5, 1, "ada");
+        ReportCriteria c = range(day, day);
+        QCOMPARE(column(ReportSelection::build(f.db, c), PreCol::Note), QStringList({ "ada", "current" }));
+        c.includeBackup = true;
+        QCOMPARE(column(ReportSelection::build(f.db, c), PreCol::Note), QStringList({ "ada", "archived", "current" }));
+    }
+
+    void sortOrder_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QStringList>("notes");
+        // Numbers as numbers (95 before 130), texts without letter case, dates
+        // as dates also where the short date does not start with the year.
+        QTest::newRow("price") << "sv_SE" << int(PreCol::Price) << QStringList({ "b", "C", "a" });
+        QTest::newRow("note") << "sv_SE" << int(PreCol::Note) << QStringList({ "a", "b", "C" });
+        QTest::newRow("date en_US") << "en_US" << int(PreCol::Date) << QStringList({ "C", "a", "b" });
+        QTest::newRow("date sv_SE") << "sv_SE" << int(PreCol::Date) << QStringList({ "C", "a", "b" });
+    }
+    void sortOrder()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, column);
+        QLocale::setDefault(localeOf(locale));
+        ReportsFixture f;
+        f.addPeriod(3, ReportsFixture::at(QDate(2026, 2, 3), 8), ReportsFixture::span(1, 0), 12, 5, 130, "a");
+        f.addPeriod(3, ReportsFixture::at(QDate(2026, 2, 10), 8), ReportsFixture::span(1, 0), 12, 5, 95, "b");
+        f.addPeriod(3, ReportsFixture::at(QDate(2025, 12, 1), 8), ReportsFixture::span(1, 0), 12, 5, 100.5, "C");
+        const PreList l = ReportSelection::build(f.db, range(QDate(2025, 1, 1), QDate(2026, 12, 31)));
+        PreListModel model;
+        model.setRows(l.rows);
+        model.sort(column);
+        QStringList notes;
+        for (const PreListRow &r : model.rows())
+            notes << r.cells[PreCol::Note];
+        QTEST(notes, "notes");
+        QCOMPARE(model.sortColumn(), column);
+        model.sort(column, Qt::DescendingOrder);
+        std::reverse(notes.begin(), notes.end());
+        QStringList back;
+        for (const PreListRow &r : model.rows())
+            back << r.cells[PreCol::Note];
+        QCOMPARE(back, notes);
+    }
+
+    // Tabs after every field, CR LF after every line, hidden columns left
+    // out, a note's line break written unchanged; no heading, no totals.
+    void textFileBytes()
+    {
+        QLocale::setDefault(QLocale(QStringLiteral("sv_SE")));
+        ReportsFixture f;
+        const QDate day(2026, 3, 10);
+        f.addPeriod(3, ReportsFixture::at(day, 8), ReportsFixture::span(1, 20, 50), 12, 5, 100, "rad ett\r\nrad två");
+        f.addPeriod(3, ReportsFixture::at(day, 13), ReportsFixture::span(0, 30), 99, 77, 80.5);
+        ReportCriteria c = range(day, day);
+        c.userNr = 3;
+        const PreList l = ReportSelection::build(f.db, c);
+        ReportContent content;
+        content.visible = l.visible;
+        for (const PreListRow &r : l.rows)
+            content.rows.append(r.cells);
+        const QByteArray expected = QByteArray("2026-03-10\tKonsult\tKontor AB\t1,3\t100\t130\trad ett\r\nrad tv\xC3\xA5\t\r\n"
+                                               "2026-03-10\t(Borttagen)\t\t0,5\t80,5\t40\t\t\r\n");
+        QCOMPARE(ReportTextFile::bytes(content), expected);
+
+        const QString path = f.dir.filePath(QStringLiteral("Report.txt"));
+        QVERIFY(ReportTextFile::write(path, content));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), expected);
+        QString error;
+        QVERIFY(!ReportTextFile::write(f.dir.filePath(QStringLiteral("missing/Report.txt")), content, &error));
+        QVERIFY(!error.isEmpty());
+    }
+
+    void styleFlags_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("italic strike") << "0101" << "0101";
+        QTest::newRow("bold underline") << "1010" << "1010";
+        QTest::newRow("short text") << "1" << "1000";
+        QTest::newRow("other characters") << "x1y1" << "0101";
+        QTest::newRow("empty") << "" << "0000";
+    }
+    void styleFlags()
+    {
+        QFETCH(QString, stored);
+        QFont font(QStringLiteral("Arial"));
+        font.setBold(true); // applyStyle clears what the text does not set
+        ReportFonts::applyStyle(font, stored);
+        QTEST(ReportFonts::styleText(font), "written");
+    }
+
+    // The eight values are stored together and read back the same; nothing
+    // stored means the layout's own fonts.
+    void fontsRoundTrip()
+    {
+        ReportsFixture f;
+        QVERIFY(!ReportFonts::load().has_value());
+        ReportFontPair p;
+        p.title.font = QFont(QStringLiteral("Courier"), 14);
+        p.title.font.setItalic(true);
+        p.title.font.setStrikeOut(true);
+        p.title.color = QColor(1, 2, 3);
+        p.data.font = QFont(QStringLiteral("Times"), 9);
+        QVERIFY(ReportFonts::save(p));
+        auto reg = NewRegistry();
+        QVERIFY(reg->OpenKey(Keys::Reports, false));
+        QCOMPARE(reg->ReadString(Val::TitleFontStyle), QStringLiteral("0101"));
+        QCOMPARE(reg->ReadString(Val::DataFontStyle), QStringLiteral("0000"));
+        QCOMPARE(reg->ReadInteger(Val::TitleFontColor), 1 + 2 * 256 + 3 * 65536);
+        const auto back = ReportFonts::load();
+        QVERIFY(back.has_value());
+        QCOMPARE(back->title.font.family(), QStringLiteral("Courier"));
+        QCOMPARE(back->title.font.pointSize(), 14);
+        QVERIFY(back->title.font.italic() && back->title.font.strikeOut());
+        QVERIFY(!back->title.font.bold() && !back->title.font.underline());
+        QCOMPARE(back->title.color, QColor(1, 2, 3));
+        QCOMPARE(back->data.font.pointSize(), 9);
+        // A system colour (the window text colour) reads as black.
+        QCOMPARE(ReportFonts::colorFromValue(int(0x80000008u)), QColor(Qt::black));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReportSelection)
+#include "tst_reportselection.moc"

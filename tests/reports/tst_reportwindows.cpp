@@ -1,0 +1,147 @@
+// The corrections, report and font windows on a fixture database, driven
+// through their handlers offscreen.
+#include "ReportsFixture.h"
+
+#include "reports/PreListModel.h"
+#include "reports/windows/TfrmKorrigera.h"
+#include "reports/windows/TfrmReports.h"
+#include "reports/windows/TfrmSetFontAndColor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeView>
+#include <QTimeEdit>
+#include <QTreeWidget>
+
+#include <QTranslator>
+#include <QtTest>
+
+class TestReportWindows : public QObject {
+    Q_OBJECT
+
+private:
+    template <class T>
+    static T *child(QWidget &w, const char *name)
+    {
+        T *c = w.findChild<T *>(QString::fromLatin1(name));
+        if (!c)
+            qFatal("no control %s", name);
+        return c;
+    }
+    static void shot(QWidget &w, const QString &name)
+    {
+        const QString out = qEnvironmentVariable("HORVO_SHOTS_DIR");
+        if (!out.isEmpty())
+            w.grab().save(out + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+    static void addPeriods(ReportsFixture &f, const QDate &today)
+    {
+        f.addPeriod(3, ReportsFixture::at(today, 8), ReportsFixture::span(1, 20, 50), 12, 5, 130, "Möte\r\nmed kund");
+        f.addPeriod(3, ReportsFixture::at(today, 10), ReportsFixture::span(1, 0), 13, 6, 95);
+        f.addPeriod(4, ReportsFixture::at(today.addDays(-2), 9), ReportsFixture::span(0, 45), 12, 77, 100, "ada");
+    }
+
+private slots:
+    void reportWindow_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::newRow("sv") << "sv";
+        QTest::newRow("en") << "en";
+    }
+    // Fees 169 + 95 + 80 (0.75 h rounds to 0.8 before the fee).
+    // The first showing lists the last 31 days of every user; sorting follows
+    // the list rule; the currency heads the price column.
+    void reportWindow()
+    {
+        QFETCH(QString, lang);
+        QTranslator tr;
+        if (lang == QLatin1String("en")) {
+            QVERIFY(tr.load(QStringLiteral(HORVO_BUILD_DIR "/Horvo.enu")));
+            QCoreApplication::installTranslator(&tr);
+        }
+        QLocale::setDefault(QLocale(lang == QLatin1String("en") ? QStringLiteral("en_US") : QStringLiteral("sv_SE")));
+        ReportsFixture f;
+        addPeriods(f, QDate::currentDate());
+        TfrmKorrigera korr(f.db, [](int) { return 1; });
+        TfrmReports rep(f.db, [] { return true; }, korr);
+        rep.FormShow();
+        rep.show();
+        QCOMPARE(rep.preList()->headerData(PreCol::Date, Qt::Horizontal).toString(),
+            lang == QLatin1String("en") ? QStringLiteral("Date") : QStringLiteral("Datum"));
+        QCOMPARE(child<QDateEdit>(rep, "dtpFrom")->date(), QDate::currentDate().addDays(-31));
+        QCOMPARE(child<QLineEdit>(rep, "edCurrency")->text(), QStringLiteral("USD"));
+        QCOMPARE(rep.preList()->rowCount(), 3);
+        QCOMPARE(rep.preList()->headerData(PreCol::Price, Qt::Horizontal).toString(), QStringLiteral("USD/h"));
+        QCOMPARE(child<QLabel>(rep, "lblTotArvode")->text(), lang == QLatin1String("en") ? QStringLiteral("344.0") : QStringLiteral("344,0"));
+        child<QTreeView>(rep, "elPreList")->sortByColumn(PreCol::Price, Qt::AscendingOrder);
+        QStringList prices;
+        for (const PreListRow &r : rep.preList()->rows())
+            prices << r.cells[PreCol::Price];
+        QCOMPARE(prices, QStringList({ "95", "100", "130" }));
+        // Choosing a user hides the user column.
+        child<QComboBox>(rep, "cbUsers")->setCurrentIndex(child<QComboBox>(rep, "cbUsers")->findText(QStringLiteral("Zore Vedu (3)")));
+        emit child<QComboBox>(rep, "cbUsers")->activated(child<QComboBox>(rep, "cbUsers")->currentIndex());
+        QVERIFY(child<QTreeView>(rep, "elPreList")->isColumnHidden(PreCol::User));
+        QCOMPARE(rep.preList()->rowCount(), 2);
+        shot(rep, QStringLiteral("reports_window_%1").arg(lang));
+        QCoreApplication::removeTranslator(&tr);
+    }
+
+    // Opened from the pre-list on a user and day: that day's periods listed,
+    // and a selected row fills the edit fields.
+    void correctionsWindow()
+    {
+        QLocale::setDefault(QLocale(QStringLiteral("sv_SE")));
+        ReportsFixture f;
+        const QDate today = QDate::currentDate();
+        addPeriods(f, today);
+        int asked = 0;
+        TfrmKorrigera korr(f.db, [&](int) { return ++asked, 1; });
+        korr.resize(720, 459);
+        korr.showFor(QStringLiteral("Zore Vedu (3)"), today);
+        QCOMPARE(asked, 0);
+        QCOMPARE(child<QTreeWidget>(korr, "elkorrlist")->topLevelItemCount(), 2);
+        child<QTreeWidget>(korr, "elkorrlist")->setCurrentItem(child<QTreeWidget>(korr, "elkorrlist")->topLevelItem(0));
+        QCOMPARE(child<QComboBox>(korr, "cbUppdragsgivare")->currentText(), QStringLiteral("Kontor AB (12)"));
+        QCOMPARE(child<QComboBox>(korr, "cbArbetsuppgifter")->currentText(), QStringLiteral("Konsult (5)"));
+        QCOMPARE(child<QComboBox>(korr, "cbUser")->currentText(), QStringLiteral("Zore Vedu (3)"));
+        QCOMPARE(child<QTimeEdit>(korr, "dtpfrom")->time(), QTime(8, 0));
+        QCOMPARE(child<QLineEdit>(korr, "edSekperhour")->text(), QStringLiteral("130"));
+        QCOMPARE(child<QTreeWidget>(korr, "elkorrlist")->headerItem()->text(KorrCol::Price), QStringLiteral("USD/h"));
+        shot(korr, QStringLiteral("corrections_window_sv"));
+        QSignalSpy closed(&korr, &TfrmKorrigera::closed);
+        korr.close();
+        QCOMPARE(closed.count(), 1);
+    }
+
+    // Apply stores both examples; the next showing reads them back.
+    void fontWindow()
+    {
+        ReportsFixture f;
+        TfrmSetFontAndColor dlg;
+        dlg.FormShow();
+        QVERIFY(!child<QPushButton>(dlg, "btnApply")->isEnabled());
+        ReportFont title { QFont(QStringLiteral("Courier"), 13), QColor(200, 0, 0) };
+        title.font.setItalic(true);
+        title.font.setStrikeOut(true);
+        dlg.chooseFont = [&](const ReportFont &) { return std::optional<ReportFont>(title); };
+        QTest::mouseClick(child<QLabel>(dlg, "lblTitleExample"), Qt::LeftButton);
+        QVERIFY(child<QPushButton>(dlg, "btnApply")->isEnabled());
+        dlg.btnApplyClick();
+        QVERIFY(!child<QPushButton>(dlg, "btnApply")->isEnabled());
+        TfrmSetFontAndColor again;
+        again.FormShow();
+        QVERIFY(again.titleExample().font.italic() && again.titleExample().font.strikeOut());
+        QCOMPARE(again.titleExample().color, QColor(200, 0, 0));
+        QCOMPARE(again.dataExample().font.family(), dlg.dataExample().font.family());
+        again.show();
+        shot(again, QStringLiteral("fonts_window_sv"));
+    }
+};
+
+QTEST_MAIN(TestReportWindows)
+#include "tst_reportwindows.moc"
