@@ -2,25 +2,46 @@
 // order, the tray icon, the message loop.
 #include "common/Clock.h"
 #include "common/StringTable.h"
-#include "common/windows/TfrmPassword.h"
-#include "common/windows/Tfrmhelp.h"
+#include "app/AppWindows.h"
+#include "platform/GlobalHotKey.h"
+#include "platform/Hints.h"
 #include "platform/SingleInstance.h"
+#include "platform/TrayIcon.h"
 #include "recording/Language.h"
 #include "recording/windows/TfrmMain.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
-#include <QSystemTrayIcon>
+#include <QTimer>
 #include <QTranslator>
 #include <cstdio>
 
+namespace {
+// Said once per run: without X11 the function key cannot be grabbed.
+void tellHotKeyUnavailable()
+{
+    const QString text = QCoreApplication::translate(
+        "main", "Snabbvalet (F5–F12) kan inte användas eftersom skrivbordet inte har någon X11-anslutning "
+                "(till exempel Wayland). Använd ikonen i meddelandefältet för att visa Horvo.");
+    std::fprintf(stderr, "Horvo: %s\n", qUtf8Printable(text));
+    auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("Horvo"), text, QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+}
+} // namespace
+
 int main(int argc, char **argv)
 {
+    // The icons live in the static window library; its resources must be pulled in by name.
+    Q_INIT_RESOURCE(horvo);
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Horvo"));
+    app.setApplicationDisplayName(QStringLiteral("Horvo"));
     app.setQuitOnLastWindowClosed(false);
     app.setWindowIcon(QIcon(QStringLiteral(":/icons/horvo.png")));
+    InstallHints(app);
 
     const Language language = Languages::chosen();
     QTranslator module;
@@ -36,24 +57,17 @@ int main(int argc, char **argv)
     }
 
     SystemClock clock;
-    TfrmMain frmMain(clock);
-    TfrmPassword frmPassword;
-    Tfrmhelp frmhelp;
-    frmPassword.setPasswordLookup([&frmMain](int userNr) { return frmMain.logic().PasswordOf(userNr); });
-    frmMain.setPasswordPrompt(&frmPassword);
+    AppWindows windows(clock, language);
+    TfrmMain &frmMain = windows.main();
 
-    QSystemTrayIcon tray(QIcon(QStringLiteral(":/icons/horvo.png")));
-    tray.setToolTip(QStringLiteral("Horvo"));
-    QObject::connect(&tray, &QSystemTrayIcon::activated, &frmMain, [&](QSystemTrayIcon::ActivationReason r) {
-        if (r == QSystemTrayIcon::DoubleClick) {
-            frmMain.show();
-            frmMain.raise();
-            frmMain.activateWindow();
-        }
-    });
+    TrayIcon tray(QIcon(QStringLiteral(":/icons/horvo.png")));
+    QObject::connect(&tray, &TrayIcon::doubleClicked, &frmMain, &TfrmMain::trayDoubleClick);
+    QObject::connect(&tray, &TrayIcon::rightClicked, &frmMain, &TfrmMain::trayRightClick);
     tray.show();
 
     frmMain.show();
+    if (!frmMain.hotKey().available())
+        QTimer::singleShot(0, &tellHotKeyUnavailable);
     const int rc = app.exec();
     tray.hide();
     return rc;

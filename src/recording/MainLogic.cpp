@@ -246,3 +246,87 @@ void MainLogic::selectLabelOrAdd(ListState &list, const QString &label)
     }
     list.index = i;
 }
+
+int MainLogic::HotKeyIndex(const QStringList &hotKeys)
+{
+    auto reg = NewRegistry();
+    if (!reg->OpenKey(Keys::Settings, true) || !reg->ValueExists(Val::HotKey))
+        return hotKeys.isEmpty() ? -1 : 0;
+    return hotKeys.lastIndexOf(reg->ReadString(Val::HotKey));
+}
+
+void MainLogic::cbHotKeyChange(const QString &text)
+{
+    auto reg = NewRegistry();
+    if (reg->OpenKey(Keys::Settings, true))
+        reg->WriteString(Val::HotKey, text);
+}
+
+bool MainLogic::ShowHintSetting()
+{
+    auto reg = NewRegistry();
+    return !reg->OpenKey(Keys::Settings, true) || reg->ReadInteger(Val::ShowHint).value_or(1) != 0;
+}
+
+void MainLogic::cbShowHintClick(bool on)
+{
+    auto reg = NewRegistry();
+    if (reg->OpenKey(Keys::Settings, true))
+        reg->WriteInteger(Val::ShowHint, on ? 1 : 0);
+}
+
+bool MainLogic::ShortcutsSetting()
+{
+    auto reg = NewRegistry();
+    return reg->OpenKey(Keys::Settings, true) && reg->ReadInteger(Val::Shortcuts).value_or(0) == 1;
+}
+
+void MainLogic::StoreShortcuts(bool on)
+{
+    auto reg = NewRegistry();
+    if (reg->OpenKey(Keys::Settings, true))
+        reg->WriteInteger(Val::Shortcuts, on ? 1 : 0);
+}
+
+void MainLogic::StoreStatus(bool on)
+{
+    auto reg = NewRegistry();
+    if (reg->OpenKey(Keys::Settings, true))
+        reg->WriteInteger(Val::Status, on ? 1 : 0);
+}
+
+void MainLogic::StoreLanguage(Language language)
+{
+    auto reg = NewRegistry();
+    if (reg->OpenKey(Keys::Settings, true))
+        reg->WriteString(Val::Language, Languages::settingText(language));
+}
+
+void MainLogic::StoreColor(const QString &name, int code)
+{
+    auto reg = NewRegistry();
+    if (reg->OpenKey(Keys::Settings, true))
+        reg->WriteInteger(name, code);
+}
+
+void MainLogic::StorePosition(const QPoint &topLeft)
+{
+    auto reg = NewRegistry();
+    if (reg->OpenKey(Keys::Settings, true)) {
+        reg->WriteInteger(Val::PosX, topLeft.x());
+        reg->WriteInteger(Val::PosY, topLeft.y());
+    }
+}
+
+QPoint MainLogic::StoredPosition(const QPoint &current)
+{
+    QPoint p = current;
+    auto reg = NewRegistry();
+    if (reg->OpenKey(Keys::Settings, true)) {
+        if (auto x = reg->ReadInteger(Val::PosX))
+            p.setX(*x);
+        if (auto y = reg->ReadInteger(Val::PosY))
+            p.setY(*y);
+    }
+    return p;
+}

@@ -3,9 +3,11 @@
 #include "common/DayCount.h"
 #include "data/Database.h"
 #include "data/SchemaUpgrade.h"
+#include "recording/Language.h"
 #include "recording/MainUi.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QStringList>
 #include <optional>
 
@@ -99,6 +101,24 @@ public:
     QString StatusText() const;
 
     void setUpgradeMessages(UpgradeMessages *m) { m_upgradeMessages = m; }
+
+    // --- settings of the window, each written as soon as its control changes ---
+    // The entry of hotKeys to select at a showing: F5 when HotKey is missing,
+    // the entry equal to HotKey, or -1 (no selection) when none is equal.
+    static int HotKeyIndex(const QStringList &hotKeys);
+    // Writes HotKey; the caller registers the key.
+    static void cbHotKeyChange(const QString &text);
+    // ShowHint: true unless stored as 0.
+    static bool ShowHintSetting();
+    static void cbShowHintClick(bool on);
+    static bool ShortcutsSetting();
+    static void StoreShortcuts(bool on);
+    static void StoreStatus(bool on);
+    static void StoreLanguage(Language language);
+    static void StoreColor(const QString &name, int code);
+    static void StorePosition(const QPoint &topLeft);
+    // PosX/PosY where stored, the other coordinate taken from current.
+    static QPoint StoredPosition(const QPoint &current);
 
 signals:
     void changed();

@@ -22,4 +22,11 @@ public:
     virtual bool statusLabelVisible() const { return true; }
     virtual void noteClose() {}
     virtual void pausedRebuildIfVisible() {}
+    virtual void noteToggle() {} // the note window: open when closed, else close
+    virtual bool shortcutsVisible() const { return false; }
+    virtual void shortcutsShow() {}
+    virtual void shortcutsHide() {}
+    virtual bool pausedVisible() const { return false; }
+    virtual void pausedHide() {}
+    virtual void pausedDock() {} // against the main window's right edge, same height
 };

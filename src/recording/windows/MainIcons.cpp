@@ -5,15 +5,22 @@
 #include <QPixmap>
 
 namespace {
-QPixmap draw(BtnImage image, qreal scale)
+QPixmap canvas(int size, qreal scale)
 {
-    QPixmap pm(QSize(20, 20) * scale);
+    QPixmap pm(QSize(size, size) * scale);
     pm.setDevicePixelRatio(scale);
     pm.fill(Qt::transparent);
+    return pm;
+}
+
+QPixmap draw(BtnImage image, qreal scale)
+{
+    QPixmap pm = canvas(20, scale);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     switch (image) {
     case BtnImage::Start: {
+        // A green "play" triangle.
         QPainterPath tri;
         tri.moveTo(5, 3);
         tri.lineTo(17, 10);
@@ -31,20 +38,49 @@ QPixmap draw(BtnImage image, qreal scale)
         break;
     case BtnImage::Pause:
     case BtnImage::PauseInactive: {
-        const QColor c = image == BtnImage::Pause ? QColor(0x1f, 0x5f, 0xbf) : QColor(0xa8, 0xa8, 0xa8);
-        p.setPen(Qt::NoPen);
-        p.setBrush(c);
-        p.drawRoundedRect(QRectF(5, 4, 4, 12), 1, 1);
-        p.drawRoundedRect(QRectF(11, 4, 4, 12), 1, 1);
+        const bool active = image == BtnImage::Pause;
+        const QColor fill = active ? QColor(0x1f, 0x5f, 0xbf) : QColor(0xc4, 0xc4, 0xc4);
+        const QColor edge = active ? QColor(0x12, 0x3a, 0x78) : QColor(0x96, 0x96, 0x96);
+        p.setPen(QPen(edge, 1));
+        p.setBrush(fill);
+        p.drawRoundedRect(QRectF(4.5, 3.5, 4, 13), 1, 1);
+        p.drawRoundedRect(QRectF(11.5, 3.5, 4, 13), 1, 1);
         break;
     }
-    case BtnImage::Memo:
+    case BtnImage::Memo: {
+        // A note sheet with a folded corner and lines of text.
+        QPainterPath sheet;
+        sheet.moveTo(4.5, 2.5);
+        sheet.lineTo(12.5, 2.5);
+        sheet.lineTo(15.5, 5.5);
+        sheet.lineTo(15.5, 17.5);
+        sheet.lineTo(4.5, 17.5);
+        sheet.closeSubpath();
         p.setPen(QPen(QColor(0x70, 0x60, 0x20), 1));
         p.setBrush(QColor(0xff, 0xf3, 0xa0));
-        p.drawRect(QRectF(4.5, 2.5, 11, 15));
-        for (int y = 6; y <= 14; y += 3)
+        p.drawPath(sheet);
+        p.drawLine(QPointF(12.5, 2.5), QPointF(12.5, 5.5));
+        p.drawLine(QPointF(12.5, 5.5), QPointF(15.5, 5.5));
+        p.setPen(QPen(QColor(0x50, 0x50, 0x50), 1));
+        for (int y = 8; y <= 14; y += 3)
             p.drawLine(QPointF(6.5, y + 0.5), QPointF(13.5, y + 0.5));
         break;
+    }
+    }
+    return pm;
+}
+
+QPixmap drawFrame(FrameIcon icon, qreal scale)
+{
+    QPixmap pm = canvas(10, scale);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0, 0, 0xa0), 1.6, Qt::SolidLine, Qt::RoundCap));
+    if (icon == FrameIcon::Exit) {
+        p.drawLine(QPointF(2, 2), QPointF(8, 8));
+        p.drawLine(QPointF(8, 2), QPointF(2, 8));
+    } else {
+        p.drawLine(QPointF(2, 8), QPointF(8, 8));
     }
     return pm;
 }
@@ -55,5 +91,13 @@ QIcon mainIcon(BtnImage image)
     QIcon icon;
     icon.addPixmap(draw(image, 1));
     icon.addPixmap(draw(image, 2));
+    return icon;
+}
+
+QIcon frameIcon(FrameIcon which)
+{
+    QIcon icon;
+    icon.addPixmap(drawFrame(which, 1));
+    icon.addPixmap(drawFrame(which, 2));
     return icon;
 }

@@ -2,22 +2,31 @@
 
 #include "common/StringTable.h"
 #include "common/windows/TfrmPassword.h"
+#include "platform/Autostart.h"
+#include "platform/ColorCodes.h"
+#include "platform/GlobalHotKey.h"
+#include "platform/Hints.h"
 #include "recording/windows/MainIcons.h"
-#include "settings/Registry.h"
+#include "recording/windows/TfrmAbout.h"
 #include "settings/SettingsKeys.h"
 #include "ui_TfrmMain.h"
 
+#include <QAction>
 #include <QApplication>
-#include <QFile>
+#include <QCloseEvent>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QCursor>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
-#include <QCloseEvent>
-#include <QComboBox>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSaveFile>
 #include <QSignalBlocker>
+#include <QSystemTrayIcon>
 
 namespace {
 void fill(QComboBox *box, const ListState &state)
@@ -39,14 +48,24 @@ void setButton(QAbstractButton *b, const ButtonState &s)
     b->setIcon(mainIcon(s.image));
     b->setToolTip(s.hint);
 }
+
+void setColor(QWidget *w, QPalette::ColorRole role, const QColor &c)
+{
+    QPalette p = w->palette();
+    p.setColor(role, c);
+    w->setPalette(p);
+}
 } // namespace
 
 TfrmMain::TfrmMain(const Clock &clock, QWidget *parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool), m_ui(std::make_unique<Ui::TfrmMain>()), m_logic(*this, clock)
 {
     m_ui->setupUi(this);
-    setFixedHeight(186);
+    setFixedSize(kWideWidth, kHeight);
+    setAutoFillBackground(true);
     m_ui->btnmemo->setIcon(mainIcon(BtnImage::Memo));
+    m_ui->btnExit->setIcon(frameIcon(FrameIcon::Exit));
+    m_ui->btnMinimize->setIcon(frameIcon(FrameIcon::Minimize));
     QFont big(QStringLiteral("Arial"));
     big.setPixelSize(16);
     big.setBold(true);
@@ -55,6 +74,8 @@ TfrmMain::TfrmMain(const Clock &clock, QWidget *parent)
     small.setPixelSize(13);
     m_ui->lblTotal->setFont(small);
     m_logic.setUpgradeMessages(this);
+    m_hotKey = new GlobalHotKey(this);
+    connect(m_hotKey, &GlobalHotKey::activated, this, &TfrmMain::hotKeyMessage);
 
     tmrKeepCurrent.setInterval(1000);
     connect(&tmrKeepCurrent, &QTimer::timeout, this, [this] { m_logic.tmrKeepCurrentTimer(); });
@@ -77,6 +98,9 @@ TfrmMain::TfrmMain(const Clock &clock, QWidget *parent)
         m_logic.cbLoggaInMed = on;
         m_logic.cbLoggaInMedClick();
     });
+    connect(m_ui->cbAutostart, &QCheckBox::clicked, this, &TfrmMain::cbAutostartClick);
+    connect(m_ui->cbShowHint, &QCheckBox::clicked, this, &TfrmMain::cbShowHintClick);
+    connect(m_ui->cbHotKey, &QComboBox::activated, this, &TfrmMain::cbHotKeyChange);
     connect(m_ui->btnStartStop, &QToolButton::clicked, this, [this] {
         m_logic.btnStartStopClick();
         m_ui->btnMore->setFocus();
@@ -85,13 +109,23 @@ TfrmMain::TfrmMain(const Clock &clock, QWidget *parent)
         m_logic.btnPauseClick();
         m_ui->btnMore->setFocus();
     });
+    connect(m_ui->btnmemo, &QToolButton::clicked, this, [this] { noteToggle(); });
     connect(m_ui->btnMore, &QPushButton::clicked, this, &TfrmMain::btnMoreClick);
+    connect(m_ui->btnSettings, &QPushButton::clicked, this, &TfrmMain::btnSettingsClick);
     connect(m_ui->btnExit, &QToolButton::clicked, qApp, &QApplication::quit);
-    connect(m_ui->btnMinimize, &QToolButton::clicked, this, [this] {
-        setNarrow(false, true);
-        savePosition();
-        hide();
-    });
+    connect(m_ui->btnMinimize, &QToolButton::clicked, this, &TfrmMain::minimizeCommand);
+
+    for (QWidget *w : {static_cast<QWidget *>(m_ui->pnlTime), static_cast<QWidget *>(m_ui->Label1),
+                       static_cast<QWidget *>(m_ui->lblCurrent), static_cast<QWidget *>(m_ui->Label2),
+                       static_cast<QWidget *>(m_ui->lblTotal)})
+        w->installEventFilter(this);
+    // The window sees keys before its controls.
+    qApp->installEventFilter(this);
+
+    cdColors = new QColorDialog(this);
+    cdColors->setObjectName(QStringLiteral("cdColors"));
+    connect(cdColors, &QColorDialog::colorSelected, this, &TfrmMain::colorChosen);
+    buildMenus();
 
     m_ui->btnStartStop->setIcon(mainIcon(BtnImage::Start));
     m_ui->btnStartStop->setToolTip(Str(65151));
@@ -101,7 +135,203 @@ TfrmMain::TfrmMain(const Clock &clock, QWidget *parent)
     m_logic.FormCreate();
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain() { qApp->removeEventFilter(this); }
+
+void TfrmMain::buildMenus()
+{
+    pmnuSettings = new QMenu(this);
+    pmnuSettings->setObjectName(QStringLiteral("pmnuSettings"));
+    pmnuSettings->setToolTipsVisible(true);
+    auto entry = [this](QMenu *menu, const char *name, const QString &caption, const QString &hint,
+                        void (TfrmMain::*handler)()) {
+        QAction *a = menu->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        a->setToolTip(hint.isEmpty() ? QString(caption).remove(QLatin1Char('&')) : hint);
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    auto windowEntry = [this](const char *name, const QString &caption, const QString &hint, MenuWindow which) {
+        QAction *a = pmnuSettings->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        a->setToolTip(hint.isEmpty() ? QString(caption).remove(QLatin1Char('&')) : hint);
+        a->setEnabled(false);
+        connect(a, &QAction::triggered, this, [this, which] { openMenuWindow(which); });
+        m_menuEntries[which] = a;
+    };
+    windowEntry("mnuAnvandare", tr("&Användare..."), tr("Redigera användare"), MenuWindow::Users);
+    windowEntry("test21", tr("A&rbetsuppgifter..."), tr("Redigera arbetsuppgifter"), MenuWindow::Tasks);
+    windowEntry("est11", tr("&Uppdragsgivare..."), tr("Redigera uppdragsgivare"), MenuWindow::Clients);
+    windowEntry("Databas1", tr("&Databas..."), tr("Inställningar och databasverktyg"), MenuWindow::Database);
+    windowEntry("Korrigera1", tr("&Korrigera..."), tr("Ändra sparade tidsperioder"), MenuWindow::Corrections);
+    windowEntry("Rapporter1", tr("&Rapporter..."), tr("Skriv ut rapporter"), MenuWindow::Reports);
+    entry(pmnuSettings, "Status1", tr("Status"), tr("Visa eller dölj statusfönstret"), &TfrmMain::Status1Click)
+        ->setCheckable(true);
+    windowEntry("Synkronisera1", tr("Synkronisera..."), QString(), MenuWindow::Sync);
+    entry(pmnuSettings, "Genvgar1", tr("Genvägar"), QString(), &TfrmMain::Genvgar1Click)->setCheckable(true);
+    QMenu *language = pmnuSettings->addMenu(tr("Språk"));
+    language->setObjectName(QStringLiteral("Sprk1"));
+    language->menuAction()->setObjectName(QStringLiteral("Sprk1"));
+    entry(language, "Engelska1", tr("Engelska"), QString(), &TfrmMain::Engelska1Click)->setCheckable(true);
+    entry(language, "Svenska1", tr("Svenska"), QString(), &TfrmMain::Svenska1Click)->setCheckable(true);
+    entry(pmnuSettings, "Om1", Str(65125), tr("Om Horvo"), &TfrmMain::Om1Click)->setEnabled(false);
+    QAction *exit = pmnuSettings->addAction(tr("A&vsluta"));
+    exit->setObjectName(QStringLiteral("Exit1"));
+    exit->setToolTip(tr("Avsluta Horvo"));
+    connect(exit, &QAction::triggered, qApp, &QApplication::quit);
+
+    pmnuTray = new QMenu(this);
+    pmnuTray->setObjectName(QStringLiteral("pmnuTray"));
+    entry(pmnuTray, "Visastatus1", tr("Status"), QString(), &TfrmMain::Visastatus1Click);
+    QAction *quit = pmnuTray->addAction(tr("Avsluta"));
+    quit->setObjectName(QStringLiteral("Avsluta1"));
+    connect(quit, &QAction::triggered, qApp, &QApplication::quit);
+
+    pmnuColors = new QMenu(this);
+    pmnuColors->setObjectName(QStringLiteral("pmnuColors"));
+    entry(pmnuColors, "Frg1", tr("Färg..."), QString(), &TfrmMain::Frg1Click);
+}
+
+void TfrmMain::setAboutBox(TfrmAbout *about)
+{
+    m_about = about;
+    if (QAction *a = findChild<QAction *>(QStringLiteral("Om1")))
+        a->setEnabled(about != nullptr);
+}
+
+void TfrmMain::setMenuWindow(MenuWindow which, std::function<void()> open)
+{
+    m_menuEntries[which]->setEnabled(bool(open));
+    m_menuWindows[which] = std::move(open);
+}
+
+void TfrmMain::openMenuWindow(MenuWindow which)
+{
+    const auto it = m_menuWindows.find(which);
+    if (it == m_menuWindows.end() || !it->second)
+        return;
+    // The database settings exist to repair a missing connection.
+    if (which != MenuWindow::Database && !m_logic.CheckConnection()) {
+        message(Str(65192));
+        return;
+    }
+    it->second();
+}
+
+void TfrmMain::Rapporter1Click() { openMenuWindow(MenuWindow::Reports); }
+void TfrmMain::Databas1Click() { openMenuWindow(MenuWindow::Database); }
+void TfrmMain::Korrigera1Click() { openMenuWindow(MenuWindow::Corrections); }
+void TfrmMain::Synkronisera1Click() { openMenuWindow(MenuWindow::Sync); }
+
+void TfrmMain::Status1Click()
+{
+    const bool show = !statusVisible();
+    if (show)
+        statusShow();
+    else
+        statusClose();
+    MainLogic::StoreStatus(show);
+    findChild<QAction *>(QStringLiteral("Status1"))->setChecked(show);
+}
+
+void TfrmMain::Visastatus1Click()
+{
+    if (statusVisible())
+        statusClose();
+    else
+        statusShow();
+}
+
+void TfrmMain::Genvgar1Click()
+{
+    const bool show = !shortcutsVisible();
+    if (show)
+        shortcutsShow();
+    else
+        shortcutsHide();
+    findChild<QAction *>(QStringLiteral("Genvgar1"))->setChecked(show);
+    MainLogic::StoreShortcuts(show);
+}
+
+void TfrmMain::setLanguageChecked(Language language)
+{
+    findChild<QAction *>(QStringLiteral("Engelska1"))->setChecked(language == Language::English);
+    findChild<QAction *>(QStringLiteral("Svenska1"))->setChecked(language == Language::Swedish);
+}
+
+void TfrmMain::chooseLanguage(Language language)
+{
+    setLanguageChecked(language);
+    MainLogic::StoreLanguage(language);
+    message(Str(65173));
+}
+
+void TfrmMain::Engelska1Click() { chooseLanguage(Language::English); }
+void TfrmMain::Svenska1Click() { chooseLanguage(Language::Swedish); }
+
+void TfrmMain::Om1Click()
+{
+    if (m_about)
+        m_about->exec();
+}
+
+void TfrmMain::btnSettingsClick()
+{
+    const QPoint at(m_ui->btnSettings->x() + 10, m_ui->btnSettings->y() + 23);
+    pmnuSettings->popup(mapToGlobal(at));
+}
+
+void TfrmMain::cbAutostartClick()
+{
+    if (m_ui->cbAutostart->isChecked())
+        Autostart::enable(QCoreApplication::applicationFilePath());
+    else
+        Autostart::disable();
+}
+
+void TfrmMain::cbShowHintClick()
+{
+    const bool on = m_ui->cbShowHint->isChecked();
+    MainLogic::cbShowHintClick(on);
+    ApplyShowHint(this, on);
+    if (m_about)
+        ApplyShowHint(m_about, on);
+    emit showHintChanged(on);
+}
+
+void TfrmMain::cbHotKeyChange()
+{
+    const QString text = m_ui->cbHotKey->currentText();
+    MainLogic::cbHotKeyChange(text);
+    m_hotKey->setKey(GlobalHotKey::functionKeyOf(text));
+}
+
+void TfrmMain::Frg1Click()
+{
+    if (m_colorTarget == ColorTarget::Panel)
+        cdColors->setCurrentColor(m_ui->pnlTime->palette().color(QPalette::Window));
+    else if (m_colorTarget == ColorTarget::Current)
+        cdColors->setCurrentColor(m_ui->lblCurrent->palette().color(QPalette::WindowText));
+    cdColors->open();
+}
+
+void TfrmMain::colorChosen(const QColor &color)
+{
+    if (m_colorTarget == ColorTarget::Panel) {
+        setColor(m_ui->pnlTime, QPalette::Window, color);
+        MainLogic::StoreColor(Val::pnlColor, ColorCodes::fromColor(color));
+    } else if (m_colorTarget == ColorTarget::Current) {
+        setColor(m_ui->lblCurrent, QPalette::WindowText, color);
+        MainLogic::StoreColor(Val::CurrentColor, ColorCodes::fromColor(color));
+    }
+}
+
+void TfrmMain::applyColors(int current, int panel, int back)
+{
+    const QPalette base = QApplication::palette();
+    setColor(m_ui->lblCurrent, QPalette::WindowText, ColorCodes::toColor(current, base));
+    setColor(m_ui->pnlTime, QPalette::Window, ColorCodes::toColor(panel, base));
+    setColor(this, QPalette::Window, ColorCodes::toColor(back, base));
+}
 
 void TfrmMain::syncFromLogic()
 {
@@ -144,7 +374,11 @@ void TfrmMain::writeStateFile()
                   {QStringLiteral("start"), DayCount::dateTimeText(l.StartTime)},
                   {QStringLiteral("pauseSeconds"), qRound64(DayCount::toSeconds(l.PauseTotal))},
                   {QStringLiteral("lblCurrent"), l.lblCurrent},
-                  {QStringLiteral("visible"), isVisible()}};
+                  {QStringLiteral("visible"), isVisible()},
+                  {QStringLiteral("width"), width()},
+                  {QStringLiteral("hotKey"), m_hotKey ? m_hotKey->key() : 0},
+                  {QStringLiteral("hotKeyAvailable"), m_hotKey && m_hotKey->available()},
+                  {QStringLiteral("trayAvailable"), QSystemTrayIcon::isSystemTrayAvailable()}};
     QSaveFile f(path);
     if (f.open(QIODevice::WriteOnly)) {
         f.write(QJsonDocument(o).toJson());
@@ -152,27 +386,29 @@ void TfrmMain::writeStateFile()
     }
 }
 
-void TfrmMain::applyColors(int current, int panel, int back)
+void TfrmMain::placeFrameButtons(int exitLeft, int minimizeLeft)
 {
-    Q_UNUSED(current);
-    Q_UNUSED(panel);
-    Q_UNUSED(back);
+    m_ui->btnExit->move(exitLeft, m_ui->btnExit->y());
+    m_ui->btnMinimize->move(minimizeLeft, m_ui->btnMinimize->y());
+}
+
+void TfrmMain::setTabStops(bool on)
+{
+    for (QWidget *w : {static_cast<QWidget *>(m_ui->cbCurrentUser), static_cast<QWidget *>(m_ui->cbAutostart),
+                       static_cast<QWidget *>(m_ui->cbLoggaInMed), static_cast<QWidget *>(m_ui->cbDefaultCom),
+                       static_cast<QWidget *>(m_ui->cbDefaultProject), static_cast<QWidget *>(m_ui->btnSettings),
+                       static_cast<QWidget *>(m_ui->cbShowHint), static_cast<QWidget *>(m_ui->cbHotKey)})
+        w->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void TfrmMain::setNarrow(bool tabStopsOff, bool captionToMore)
 {
     setFixedWidth(kNarrowWidth);
-    m_ui->btnExit->move(179, m_ui->btnExit->y());
-    m_ui->btnMinimize->move(163, m_ui->btnMinimize->y());
+    placeFrameButtons(179, 163);
     if (captionToMore)
         m_ui->btnMore->setText(Str(65149));
-    if (tabStopsOff) {
-        for (QWidget *w : {static_cast<QWidget *>(m_ui->cbCurrentUser), static_cast<QWidget *>(m_ui->cbAutostart),
-                           static_cast<QWidget *>(m_ui->cbLoggaInMed), static_cast<QWidget *>(m_ui->cbDefaultCom),
-                           static_cast<QWidget *>(m_ui->cbDefaultProject), static_cast<QWidget *>(m_ui->btnSettings),
-                           static_cast<QWidget *>(m_ui->cbShowHint), static_cast<QWidget *>(m_ui->cbHotKey)})
-            w->setFocusPolicy(Qt::NoFocus);
-    }
+    if (tabStopsOff)
+        setTabStops(false);
 }
 
 void TfrmMain::btnMoreClick()
@@ -181,44 +417,97 @@ void TfrmMain::btnMoreClick()
         setNarrow(true, true);
     } else {
         setFixedWidth(kWideWidth);
-        m_ui->btnExit->move(365, m_ui->btnExit->y());
-        m_ui->btnMinimize->move(349, m_ui->btnMinimize->y());
+        placeFrameButtons(365, 349);
         m_ui->btnMore->setText(Str(65150));
-        for (QWidget *w : {static_cast<QWidget *>(m_ui->cbCurrentUser), static_cast<QWidget *>(m_ui->cbAutostart),
-                           static_cast<QWidget *>(m_ui->cbLoggaInMed), static_cast<QWidget *>(m_ui->cbDefaultCom),
-                           static_cast<QWidget *>(m_ui->cbDefaultProject), static_cast<QWidget *>(m_ui->btnSettings),
-                           static_cast<QWidget *>(m_ui->cbShowHint), static_cast<QWidget *>(m_ui->cbHotKey)})
-            w->setFocusPolicy(Qt::StrongFocus);
+        setTabStops(true);
     }
+    if (pausedVisible())
+        pausedDock();
     update();
 }
 
-void TfrmMain::savePosition()
+void TfrmMain::refreshAfterEdit()
 {
-    auto reg = NewRegistry();
-    if (reg->OpenKey(Keys::Settings, true)) {
-        reg->WriteInteger(Val::PosX, x());
-        reg->WriteInteger(Val::PosY, y());
+    FormShow();
+    setFixedWidth(kWideWidth);
+    placeFrameButtons(365, 349);
+    if (pausedVisible())
+        pausedDock();
+    update();
+}
+
+void TfrmMain::hotKeyMessage()
+{
+    setNarrow(true, true);
+    if (isVisible()) {
+        MainLogic::StorePosition(pos());
+        hide();
+        if (shortcutsVisible())
+            shortcutsHide();
+        if (pausedVisible())
+            pausedHide();
+    } else {
+        show();
+        raise();
+        activateWindow();
+        if (findChild<QAction *>(QStringLiteral("Genvgar1"))->isChecked())
+            shortcutsShow();
     }
+    writeStateFile();
+}
+
+void TfrmMain::minimizeCommand()
+{
+    if (shortcutsVisible())
+        shortcutsHide();
+    setNarrow(false, true);
+    MainLogic::StorePosition(pos());
+    hide();
+    writeStateFile();
+}
+
+void TfrmMain::trayDoubleClick()
+{
+    show();
+    raise();
+    activateWindow();
+    if (findChild<QAction *>(QStringLiteral("Genvgar1"))->isChecked())
+        shortcutsShow();
+}
+
+void TfrmMain::trayRightClick()
+{
+    if (isVisible())
+        return;
+    pmnuTray->popup(QCursor::pos());
+}
+
+void TfrmMain::FormShow()
+{
+    setNarrow(false, false);
+    m_logic.FormShow();
+    m_ui->cbAutostart->setChecked(Autostart::exists());
+    move(MainLogic::StoredPosition(pos()));
+    m_ui->cbShowHint->setChecked(MainLogic::ShowHintSetting());
+    if (MainLogic::ShortcutsSetting()) {
+        findChild<QAction *>(QStringLiteral("Genvgar1"))->setChecked(true);
+        shortcutsShow();
+    }
+    QStringList hotKeys;
+    for (int i = 0; i < m_ui->cbHotKey->count(); ++i)
+        hotKeys << m_ui->cbHotKey->itemText(i);
+    m_ui->cbHotKey->setCurrentIndex(MainLogic::HotKeyIndex(hotKeys));
+    cbHotKeyChange();
+    cbShowHintClick();
+    syncFromLogic();
 }
 
 void TfrmMain::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
-    if (e->spontaneous())
-        return;
-    setNarrow(false, false);
-    m_logic.FormShow();
-    auto reg = NewRegistry();
-    if (reg->OpenKey(Keys::Settings, true)) {
-        QPoint p = pos();
-        if (auto x = reg->ReadInteger(Val::PosX))
-            p.setX(*x);
-        if (auto y = reg->ReadInteger(Val::PosY))
-            p.setY(*y);
-        move(p);
-    }
-    syncFromLogic();
+    if (!e->spontaneous())
+        FormShow();
+    writeStateFile();
 }
 
 void TfrmMain::closeEvent(QCloseEvent *e)
@@ -228,10 +517,20 @@ void TfrmMain::closeEvent(QCloseEvent *e)
         return;
     }
     tmrKeepCurrent.stop();
-    savePosition();
+    MainLogic::StorePosition(pos());
     m_logic.FormClose();
     e->accept();
     qApp->quit();
+}
+
+void TfrmMain::changeEvent(QEvent *e)
+{
+    QWidget::changeEvent(e);
+    // A minimise request of the desktop hides the window like btnMinimize.
+    if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized)) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        QTimer::singleShot(0, this, &TfrmMain::minimizeCommand);
+    }
 }
 
 void TfrmMain::paintEvent(QPaintEvent *e)
@@ -244,6 +543,7 @@ void TfrmMain::paintEvent(QPaintEvent *e)
 
 void TfrmMain::mousePressEvent(QMouseEvent *e)
 {
+    m_colorTarget = ColorTarget::None;
     if (e->button() == Qt::LeftButton) {
         m_dragging = true;
         m_dragOffset = e->globalPosition().toPoint() - frameGeometry().topLeft();
@@ -256,6 +556,73 @@ void TfrmMain::mouseMoveEvent(QMouseEvent *e)
     if (m_dragging && (e->buttons() & Qt::LeftButton))
         move(e->globalPosition().toPoint() - m_dragOffset);
     QWidget::mouseMoveEvent(e);
+}
+
+void TfrmMain::mouseReleaseEvent(QMouseEvent *e)
+{
+    m_dragging = false;
+    QWidget::mouseReleaseEvent(e);
+}
+
+bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress) {
+        ColorTarget target;
+        if (watched == m_ui->pnlTime || watched == m_ui->Label2 || watched == m_ui->lblTotal)
+            target = ColorTarget::Panel;
+        else if (watched == m_ui->Label1 || watched == m_ui->lblCurrent)
+            target = ColorTarget::Current;
+        else
+            return false;
+        m_colorTarget = target;
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::RightButton)
+            pmnuColors->popup(mouse->globalPosition().toPoint());
+        return true;
+    }
+    if ((type == QEvent::ShortcutOverride || type == QEvent::KeyPress) && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->window() == this) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        // Claiming the key in ShortcutOverride keeps it from the mnemonics of
+        // the controls; the action runs on the KeyPress that follows.
+        if (keyPreview(key, type == QEvent::KeyPress)) {
+            event->accept();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TfrmMain::keyPreview(QKeyEvent *e, bool act)
+{
+    const Qt::KeyboardModifiers mods =
+        e->modifiers() & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
+    if (e->key() == Qt::Key_Escape && mods == Qt::NoModifier) {
+        if (act)
+            hide();
+        return true;
+    }
+    if (mods != Qt::AltModifier)
+        return false;
+    auto focusIfEnabled = [act](QWidget *w) {
+        if (act && w->isEnabled())
+            w->setFocus(Qt::ShortcutFocusReason);
+    };
+    switch (e->key()) {
+    case Qt::Key_1: focusIfEnabled(m_ui->cbUppdragsgivare); return true;
+    case Qt::Key_2: focusIfEnabled(m_ui->cbProjekt); return true;
+    case Qt::Key_3:
+        if (act && m_logic.btnmemoVisible)
+            noteToggle();
+        return true;
+    case Qt::Key_A: focusIfEnabled(m_ui->cbCurrentUser); return true;
+    case Qt::Key_T: focusIfEnabled(m_ui->cbAutostart); return true;
+    case Qt::Key_N: focusIfEnabled(m_ui->cbLoggaInMed); return true;
+    case Qt::Key_V: focusIfEnabled(m_ui->cbShowHint); return true;
+    case Qt::Key_L: focusIfEnabled(m_ui->cbHotKey); return true;
+    default: return false;
+    }
 }
 
 void TfrmMain::message(const QString &text)

@@ -1,17 +1,29 @@
 #pragma once
 #include "common/Clock.h"
 #include "data/SchemaUpgrade.h"
+#include "recording/Language.h"
 #include "recording/MainLogic.h"
 #include "recording/MainUi.h"
 
 #include <QTimer>
 #include <QWidget>
+#include <functional>
+#include <map>
 #include <memory>
 
 namespace Ui {
 class TfrmMain;
 }
+class QAction;
+class QColorDialog;
+class QMenu;
+class GlobalHotKey;
+class TfrmAbout;
+class TfrmMemo;
 class TfrmPassword;
+class TfrmShortcuts;
+class TfrmShowPaused;
+class TfrmStatus;
 
 // The main window: a borderless strip with the period controls on the left and
 // the settings panel on the right. It only wires controls to MainLogic and
@@ -24,40 +36,130 @@ public:
 
     MainLogic &logic() { return m_logic; }
     Ui::TfrmMain *ui() { return m_ui.get(); }
+    GlobalHotKey &hotKey() { return *m_hotKey; }
     void setPasswordPrompt(TfrmPassword *prompt) { m_password = prompt; }
+    void setAboutBox(TfrmAbout *about);
+    // The four companion windows; the hooks of MainUi reach them.
+    void setCompanions(TfrmStatus *status, TfrmMemo *memo, TfrmShowPaused *paused, TfrmShortcuts *shortcuts);
+
+    // The windows the settings menu opens. An entry stays disabled until its
+    // window is given; the entries marked in the table need the connection.
+    enum class MenuWindow { Users, Tasks, Clients, Database, Corrections, Reports, Sync };
+    void setMenuWindow(MenuWindow which, std::function<void()> open);
+
+    // The show-time initialisation, run at each showing; also the refresh the
+    // editors ask for after their changes.
+    void FormShow();
 
     // Narrow (200) or wide (387); see btnMoreClick.
     void setNarrow(bool tabStopsOff, bool captionToMore);
     void btnMoreClick();
+    // The editors' refresh: FormShow, then wide again with the caption and tab
+    // stops the window had before.
+    void refreshAfterEdit();
+    bool isNarrow() const { return width() == kNarrowWidth; }
+
+    // The global hot key: narrows, then hides a visible window or shows a hidden one.
+    void hotKeyMessage();
+    // The minimise command (btnMinimize, or a minimise request of the desktop).
+    void minimizeCommand();
+    void trayDoubleClick();
+    void trayRightClick();
+
+    // Menu handlers, also called by the shortcuts bar.
+    void Rapporter1Click();
+    void Databas1Click();
+    void Status1Click();
+    void Korrigera1Click();
+    void Synkronisera1Click();
+    void Genvgar1Click();
+    void Visastatus1Click();
+    void Engelska1Click();
+    void Svenska1Click();
+    void Om1Click();
+    // Checks the entry of the language chosen at start.
+    void setLanguageChecked(Language language);
+
+    void Frg1Click();
+    void btnSettingsClick();
+    void cbAutostartClick();
+    void cbShowHintClick();
+    void cbHotKeyChange();
+
+    enum class ColorTarget { None, Panel, Current };
+    ColorTarget colorTarget() const { return m_colorTarget; }
+
+    QMenu *pmnuSettings = nullptr;
+    QMenu *pmnuTray = nullptr;
+    QMenu *pmnuColors = nullptr;
+    QColorDialog *cdColors = nullptr;
 
     // MainUi
     void message(const QString &text) override;
     bool askYesNo(const QString &caption, const QString &text) override;
     int askPassword(int userNr) override;
+    bool statusVisible() const override;
+    void statusShow() override;
+    void statusClose() override;
+    void statusSetText(const QString &text) override;
+    void statusSetLabelVisible(bool on) override;
+    bool statusLabelVisible() const override;
+    void noteClose() override;
+    void noteToggle() override;
+    void pausedRebuildIfVisible() override;
+    bool shortcutsVisible() const override;
+    void shortcutsShow() override;
+    void shortcutsHide() override;
+    bool pausedVisible() const override;
+    void pausedHide() override;
+    void pausedDock() override;
     // UpgradeMessages
     void databaseMustBeUpdated() override;
     void updateFailed() override;
 
     static constexpr int kNarrowWidth = 200;
     static constexpr int kWideWidth = 387;
+    static constexpr int kHeight = 186;
 
 protected:
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    void changeEvent(QEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+signals:
+    // The hint setting changed; the owner applies it to the other windows (ApplyShowHint).
+    void showHintChanged(bool on);
 
 private:
+    void buildMenus();
     void syncFromLogic();
     void writeStateFile();
     void applyColors(int current, int panel, int back);
-    void savePosition();
+    void colorChosen(const QColor &color);
+    void setTabStops(bool on);
+    void placeFrameButtons(int exitLeft, int minimizeLeft);
+    bool keyPreview(QKeyEvent *e, bool act);
+    void openMenuWindow(MenuWindow which);
+    void chooseLanguage(Language language);
 
     std::unique_ptr<Ui::TfrmMain> m_ui;
     MainLogic m_logic;
     QTimer tmrKeepCurrent;
+    GlobalHotKey *m_hotKey = nullptr;
     TfrmPassword *m_password = nullptr;
+    TfrmAbout *m_about = nullptr;
+    TfrmStatus *m_status = nullptr;
+    TfrmMemo *m_memo = nullptr;
+    TfrmShowPaused *m_paused = nullptr;
+    TfrmShortcuts *m_shortcuts = nullptr;
+    std::map<MenuWindow, std::function<void()>> m_menuWindows;
+    std::map<MenuWindow, QAction *> m_menuEntries;
+    ColorTarget m_colorTarget = ColorTarget::None;
     QPoint m_dragOffset;
     bool m_dragging = false;
 };

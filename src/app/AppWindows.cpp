@@ -1,0 +1,61 @@
+#include "app/AppWindows.h"
+
+#include "common/windows/TfrmPassword.h"
+#include "common/windows/Tfrmhelp.h"
+#include "platform/Hints.h"
+#include "recording/windows/TfrmAbout.h"
+#include "recording/windows/TfrmMain.h"
+#include "recording/windows/TfrmMemo.h"
+#include "recording/windows/TfrmShortcuts.h"
+#include "recording/windows/TfrmShowPaused.h"
+#include "recording/windows/TfrmStatus.h"
+#include "registers/windows/TfrmEditCommissionear.h"
+#include "registers/windows/TfrmEditEmployee.h"
+#include "registers/windows/TfrmEditProjects.h"
+#include "reports/windows/TfrmKorrigera.h"
+#include "reports/windows/TfrmReports.h"
+
+AppWindows::AppWindows(const Clock &clock, Language language)
+{
+    frmMain = std::make_unique<TfrmMain>(clock);
+    TfrmMain &m = *frmMain;
+    TDatabase &db = m.logic().dbMain;
+    auto askPassword = [&m](int userNr) { return m.askPassword(userNr); };
+    auto refreshMain = [&m] { m.refreshAfterEdit(); };
+
+    frmPassword = std::make_unique<TfrmPassword>();
+    frmPassword->setPasswordLookup([&m](int userNr) { return m.logic().PasswordOf(userNr); });
+    m.setPasswordPrompt(frmPassword.get());
+    frmShortcuts = std::make_unique<TfrmShortcuts>(&m);
+    frmhelp = std::make_unique<Tfrmhelp>();
+    m.setLanguageChecked(language);
+    frmEditEmployee = std::make_unique<TfrmEditEmployee>(db, refreshMain, askPassword);
+    frmEditCommissionear = std::make_unique<TfrmEditCommissionear>(db, refreshMain);
+    frmEditProjects = std::make_unique<TfrmEditProjects>(db, refreshMain);
+    frmAbout = std::make_unique<TfrmAbout>();
+    m.setAboutBox(frmAbout.get());
+    frmKorrigera = std::make_unique<TfrmKorrigera>(db, askPassword);
+    frmReports = std::make_unique<TfrmReports>(db, [&m] { return m.logic().CheckConnection(); }, *frmKorrigera);
+    frmMemo = std::make_unique<TfrmMemo>();
+    frmStatus = std::make_unique<TfrmStatus>();
+    frmShowPaused = std::make_unique<TfrmShowPaused>(m.logic(), &m);
+    frmShowPaused->setHelpWindow(frmhelp.get());
+    m.setCompanions(frmStatus.get(), frmMemo.get(), frmShowPaused.get(), frmShortcuts.get());
+
+    using W = TfrmMain::MenuWindow;
+    m.setMenuWindow(W::Users, [this] { frmEditEmployee->prepareAndShow(); });
+    m.setMenuWindow(W::Clients, [this] { frmEditCommissionear->prepareAndShow(); });
+    m.setMenuWindow(W::Tasks, [this] { frmEditProjects->prepareAndShow(); });
+    m.setMenuWindow(W::Corrections, [this] { frmKorrigera->prepareAndShow(); });
+    m.setMenuWindow(W::Reports, [this] { frmReports->prepareAndShow(); });
+
+    QObject::connect(&m, &TfrmMain::showHintChanged, &m, [this](bool on) {
+        for (QWidget *w : std::initializer_list<QWidget *>{frmAbout.get(), frmEditCommissionear.get(), frmEditEmployee.get(),
+                                                           frmEditProjects.get(), frmKorrigera.get(), frmMemo.get(),
+                                                           frmReports.get(), frmPassword.get(), frmShortcuts.get(),
+                                                           frmShowPaused.get()})
+            ApplyShowHint(w, on);
+    });
+}
+
+AppWindows::~AppWindows() = default;

@@ -1,0 +1,45 @@
+#pragma once
+#include "common/Clock.h"
+#include "recording/Language.h"
+
+#include <memory>
+
+class TfrmMain;
+class TfrmPassword;
+class TfrmShortcuts;
+class Tfrmhelp;
+class TfrmEditEmployee;
+class TfrmEditCommissionear;
+class TfrmEditProjects;
+class TfrmAbout;
+class TfrmReports;
+class TfrmMemo;
+class TfrmKorrigera;
+class TfrmStatus;
+class TfrmShowPaused;
+
+// Every window of the program, created once at start in a fixed order and
+// living until the end; the main window is the hub that opens the others.
+class AppWindows {
+public:
+    AppWindows(const Clock &clock, Language language);
+    ~AppWindows();
+
+    TfrmMain &main() { return *frmMain; }
+
+private:
+    std::unique_ptr<TfrmMain> frmMain;
+    std::unique_ptr<TfrmPassword> frmPassword;
+    std::unique_ptr<TfrmShortcuts> frmShortcuts;
+    std::unique_ptr<Tfrmhelp> frmhelp;
+    std::unique_ptr<TfrmEditEmployee> frmEditEmployee;
+    std::unique_ptr<TfrmEditCommissionear> frmEditCommissionear;
+    std::unique_ptr<TfrmEditProjects> frmEditProjects;
+    std::unique_ptr<TfrmAbout> frmAbout;
+    // The corrections window comes before the report window, which opens it.
+    std::unique_ptr<TfrmKorrigera> frmKorrigera;
+    std::unique_ptr<TfrmReports> frmReports;
+    std::unique_ptr<TfrmMemo> frmMemo;
+    std::unique_ptr<TfrmStatus> frmStatus;
+    std::unique_ptr<TfrmShowPaused> frmShowPaused;
+};

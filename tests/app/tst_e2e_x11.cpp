@@ -1,0 +1,248 @@
+// The real program in a real X server (Xvfb) with a tray host (trayer), driven
+// with xdotool: the global hot key hides and shows the main window, the icon
+// sits in the tray with its menu and double click, a second start is refused.
+#include "common/StringTable.h"
+#include "data/Schema.h"
+#include "settings/Registry.h"
+#include "settings/SettingsKeys.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+namespace {
+bool waitUntil(const std::function<bool()> &ok, int ms = 20000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        if (ok())
+            return true;
+        QTest::qWait(50);
+    }
+    return ok();
+}
+
+void stop(QProcess &p)
+{
+    if (p.state() == QProcess::NotRunning)
+        return;
+    p.terminate();
+    if (!p.waitForFinished(3000)) {
+        p.kill();
+        p.waitForFinished();
+    }
+}
+} // namespace
+
+class TestE2eX11 : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void hotKeyHidesAndShows();
+    void trayIcon();
+    void secondStartRefused();
+
+private:
+    QProcessEnvironment env() const;
+    QString run(const QString &program, const QStringList &args);
+    QStringList visibleWindows(qint64 pid, const QString &name = QString());
+    QJsonObject state() const;
+    bool waitState(const std::function<bool(const QJsonObject &)> &ok, int ms = 20000);
+    QRect trayIconRect();
+
+    QTemporaryDir m_dir;
+    QString m_display;
+    QProcess m_xvfb, m_trayer, m_horvo;
+};
+
+QProcessEnvironment TestE2eX11::env() const
+{
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert(QStringLiteral("DISPLAY"), m_display);
+    e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    e.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    e.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")); // the icon goes to the XEmbed tray host
+    e.insert(QStringLiteral("HORVO_REGISTRY"), m_dir.filePath(QStringLiteral("test.registry")));
+    e.insert(QStringLiteral("HORVO_STATE_FILE"), m_dir.filePath(QStringLiteral("state.json")));
+    e.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
+    e.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
+    return e;
+}
+
+QString TestE2eX11::run(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.setProcessEnvironment(env());
+    p.start(program, args);
+    p.waitForFinished(10000);
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+QStringList TestE2eX11::visibleWindows(qint64 pid, const QString &name)
+{
+    QStringList args{QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                     QString::number(pid)};
+    if (!name.isEmpty())
+        args << QStringLiteral("--all") << QStringLiteral("--name") << name; // criteria are or-ed without --all
+    return run(QStringLiteral("xdotool"), args).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QJsonObject TestE2eX11::state() const
+{
+    QFile f(m_dir.filePath(QStringLiteral("state.json")));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(f.readAll()).object();
+}
+
+bool TestE2eX11::waitState(const std::function<bool(const QJsonObject &)> &ok, int ms)
+{
+    return waitUntil([&] {
+        const QJsonObject o = state();
+        return !o.isEmpty() && ok(o);
+    }, ms);
+}
+
+// The icon's window, embedded in the tray host's panel.
+QRect TestE2eX11::trayIconRect()
+{
+    const QString tree = run(QStringLiteral("xwininfo"), {QStringLiteral("-tree"), QStringLiteral("-name"),
+                                                          QStringLiteral("panel")});
+    static const QRegularExpression child(
+        QStringLiteral(R"("Horvo": \("Horvo" "Horvo"\)\s+(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+))"));
+    const auto m = child.match(tree);
+    if (!m.hasMatch())
+        return {};
+    return QRect(m.captured(3).toInt(), m.captured(4).toInt(), m.captured(1).toInt(), m.captured(2).toInt());
+}
+
+void TestE2eX11::initTestCase()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        QSKIP("Xvfb or xdotool is not installed");
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty(), "trayer is not installed");
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty(), "xwininfo is not installed");
+
+    // Xvfb picks a free display itself and writes its number to stdout.
+    m_xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                          QStringLiteral("0"), QStringLiteral("1280x800x24"),
+                                          QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    QVERIFY(m_xvfb.waitForStarted());
+    QVERIFY(waitUntil([&] { return m_xvfb.canReadLine(); }, 15000));
+    m_display = QLatin1Char(':') + QString::fromLatin1(m_xvfb.readLine()).trimmed();
+    QVERIFY2(m_display.size() > 1, "Xvfb named no display");
+
+    m_trayer.setProcessEnvironment(env());
+    m_trayer.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                                              QStringLiteral("right"), QStringLiteral("--widthtype"),
+                                              QStringLiteral("request"), QStringLiteral("--height"),
+                                              QStringLiteral("24")});
+    QVERIFY(m_trayer.waitForStarted());
+    QVERIFY2(waitUntil([&] {
+                 return run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
+                     .contains(QLatin1String("\"panel\""));
+             }),
+             "the tray host did not start");
+
+    qputenv("HORVO_REGISTRY", m_dir.filePath(QStringLiteral("test.registry")).toUtf8());
+    const QString db = m_dir.filePath(QStringLiteral("TimeData.mdb"));
+    Schema::CreateNewDatabaseFile(db);
+    auto reg = NewRegistry();
+    QVERIFY(reg->OpenKey(Keys::Settings, true));
+    reg->WriteString(Val::dbPath, db);
+    reg->WriteString(Val::HotKey, QStringLiteral("F8"));
+    reg->WriteString(Val::Language, QStringLiteral("Swedish"));
+    reg.reset();
+
+    m_horvo.setProcessEnvironment(env());
+    m_horvo.start(QStringLiteral(HORVO_BUILD_DIR "/Horvo"), {});
+    QVERIFY(m_horvo.waitForStarted());
+    QVERIFY2(waitState([](const QJsonObject &o) { return o.value("visible").toBool() && o.value("hotKey").toInt() == 8; }),
+             qPrintable(QString::fromLocal8Bit(m_horvo.readAllStandardError())));
+}
+
+void TestE2eX11::cleanupTestCase()
+{
+    stop(m_horvo);
+    stop(m_trayer);
+    stop(m_xvfb);
+}
+
+void TestE2eX11::hotKeyHidesAndShows()
+{
+    const QString caption = QStringLiteral("^Status: ");
+    QCOMPARE(visibleWindows(m_horvo.processId(), caption).size(), 1);
+    for (int round = 0; round < 2; ++round) {
+        run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("F8")});
+        QVERIFY(waitState([](const QJsonObject &o) { return !o.value("visible").toBool(); }));
+        QVERIFY(waitUntil([&] { return visibleWindows(m_horvo.processId(), caption).isEmpty(); }));
+        run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("F8")});
+        QVERIFY(waitState([](const QJsonObject &o) { return o.value("visible").toBool(); }));
+        QVERIFY(waitUntil([&] { return visibleWindows(m_horvo.processId(), caption).size() == 1; }));
+        QCOMPARE(state().value("width").toInt(), 200);
+    }
+    // F9 is not the hot key.
+    run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("F9")});
+    QTest::qWait(300);
+    QVERIFY(state().value("visible").toBool());
+}
+
+void TestE2eX11::trayIcon()
+{
+    QVERIFY(state().value("trayAvailable").toBool());
+    QRect icon;
+    QVERIFY2(waitUntil([&] { return !(icon = trayIconRect()).isEmpty(); }), "no icon in the tray host's panel");
+    const QString x = QString::number(icon.center().x()), y = QString::number(icon.center().y());
+    const qint64 pid = m_horvo.processId();
+
+    // Visible: a right click opens nothing.
+    const int shown = visibleWindows(pid).size();
+    run(QStringLiteral("xdotool"), {"mousemove", x, y, "click", "3"});
+    QTest::qWait(500);
+    QCOMPARE(visibleWindows(pid).size(), shown);
+
+    // Hidden: a right click opens the tray menu.
+    run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("F8")});
+    QVERIFY(waitState([](const QJsonObject &o) { return !o.value("visible").toBool(); }));
+    const int hidden = visibleWindows(pid).size();
+    run(QStringLiteral("xdotool"), {"mousemove", x, y, "click", "3"});
+    QVERIFY2(waitUntil([&] { return visibleWindows(pid).size() == hidden + 1; }, 5000), "no tray menu");
+    run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+    QVERIFY(waitUntil([&] { return visibleWindows(pid).size() == hidden; }, 5000));
+
+    // A double click shows the window again.
+    run(QStringLiteral("xdotool"), {"mousemove", x, y, "click", "--repeat", "2", "--delay", "80", "1"});
+    QVERIFY(waitState([](const QJsonObject &o) { return o.value("visible").toBool(); }));
+}
+
+void TestE2eX11::secondStartRefused()
+{
+    QProcess second;
+    second.setProcessEnvironment(env());
+    second.start(QStringLiteral(HORVO_BUILD_DIR "/Horvo"), {});
+    QVERIFY(second.waitForStarted());
+    // The refusal is a message box; Return dismisses it and the process ends.
+    QStringList box;
+    QVERIFY2(waitUntil([&] { return !(box = visibleWindows(second.processId())).isEmpty(); }),
+             "the second start showed no message");
+    run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), box.first()});
+    run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QVERIFY(QString::fromUtf8(second.readAllStandardError()).contains(Str(65185)));
+    QCOMPARE(m_horvo.state(), QProcess::Running);
+    QVERIFY(state().value("visible").toBool());
+}
+
+QTEST_GUILESS_MAIN(TestE2eX11)
+#include "tst_e2e_x11.moc"
