@@ -1,26 +1,64 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en_US" sourcelanguage="sv_SE">
 <context>
     <name>MainLogic</name>
     <message>
         <source>Tidsperioden kunde inte startas: den gick inte att spara i inställningarna.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The period could not be started: it could not be saved in the settings.
+%1</translation>
     </message>
     <message>
         <source>Pausen kunde inte sparas i inställningarna; tidsperioden fortsätter.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The pause could not be saved in the settings; the period goes on.
+%1</translation>
     </message>
     <message>
         <source>Tidsperioden kunde inte läsas från inställningarna och har inte sparats.</source>
-        <translation type="unfinished"></translation>
+        <translation>The period could not be read from the settings and has not been saved.</translation>
     </message>
     <message>
         <source>Tidsperioden kunde inte sparas i databasen. Den är fortfarande öppen; försök att stoppa den igen.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The period could not be saved in the database. It is still open; try to stop it again.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterImport</name>
+    <message>
+        <source>Den angivna databasen är inte en Horvo-databas: %1 saknas.
+Inga data har importerats.</source>
+        <translation>The entered database is not a Horvo database: %1 is missing.
+No data has been imported.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportLayout</name>
+    <message>
+        <source>Utskriftsdatum</source>
+        <translation>Print date</translation>
+    </message>
+    <message>
+        <source>Användare:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>Uppdragsgivare:</source>
+        <translation>Client:</translation>
+    </message>
+    <message>
+        <source>Arbetsuppgifter:</source>
+        <translation>Tasks:</translation>
+    </message>
+    <message>
+        <source>Tidsperiod:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <source>Totalt</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -266,9 +304,9 @@ Du kommer inte att kunna ångra.</source>
 You will not be able to undo.</translation>
     </message>
     <message>
-        <source>Om du väljer &quot;Ja&quot; nu så kommer användaren att tas bort permanent.
+        <source>Om du väljer "Ja" nu så kommer användaren att tas bort permanent.
 Vill du fortsätta?</source>
-        <translation>If choosing &quot;Yes&quot; now, the user will be deleted permanently.
+        <translation>If choosing "Yes" now, the user will be deleted permanently.
 Do you wish to continue?</translation>
     </message>
     <message>
@@ -288,9 +326,9 @@ Du kommer inte att kunna ångra.</source>
 You will not be able to undo.</translation>
     </message>
     <message>
-        <source>Om du väljer &quot;Ja&quot; nu så kommer uppdragsgivaren att tas bort permanent.
+        <source>Om du väljer "Ja" nu så kommer uppdragsgivaren att tas bort permanent.
 Vill du fortsätta?</source>
-        <translation>If you click &quot;Yes&quot; now, the client will be deleted permanently.
+        <translation>If you click "Yes" now, the client will be deleted permanently.
 Do you wish to proceed?</translation>
     </message>
     <message>
@@ -304,9 +342,9 @@ Du kommer inte att kunna ångra.</source>
 You will not be able to undo.</translation>
     </message>
     <message>
-        <source>Om du väljer &quot;Ja&quot; nu så kommer arbetsuppgiften att tas bort permanent.
+        <source>Om du väljer "Ja" nu så kommer arbetsuppgiften att tas bort permanent.
 Vill du fortsätta?</source>
-        <translation>If choosing &quot;Yes&quot; now, the task will be deleted permanently.
+        <translation>If choosing "Yes" now, the task will be deleted permanently.
 Do you wish to continue?</translation>
     </message>
     <message>
@@ -359,7 +397,7 @@ If the path is correct, try to repair the database in the settings window.</tran
     </message>
     <message>
         <source>Kan inte uföra begärd operation eftersom ingen anslutning till databasen finns.</source>
-        <translation>Could not perform the requested operation since there&apos;s no connection to the database.</translation>
+        <translation>Could not perform the requested operation since there's no connection to the database.</translation>
     </message>
     <message>
         <source>Antingen användare, uppdragsgivare eller arbetsuppgift har blivit felaktigt
@@ -395,265 +433,1103 @@ inställda eller inte inställda alls. Ändra uppgifterna och försök igen.</so
     <name>TDatabase</name>
     <message>
         <source>Ingen databas är angiven.</source>
-        <translation type="unfinished"></translation>
+        <translation>No database has been entered.</translation>
     </message>
     <message>
         <source>%1 är en mapp och inte en Horvo-databas.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is a folder, not a Horvo database.</translation>
     </message>
     <message>
         <source>Databasen %1 finns inte.</source>
-        <translation type="unfinished"></translation>
+        <translation>The database %1 does not exist.</translation>
     </message>
     <message>
         <source>Databasen %1 kan inte läsas: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The database %1 cannot be read: %2</translation>
     </message>
     <message>
         <source>%1 är en Access-databas. Den måste konverteras till en Horvo-databas innan Horvo kan använda den.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is an Access database. It must be converted to a Horvo database before Horvo can use it.</translation>
     </message>
     <message>
         <source>%1 är inte en Horvo-databas.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is not a Horvo database.</translation>
     </message>
     <message>
         <source>Databasen %1 kan inte öppnas: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The database %1 cannot be opened: %2</translation>
     </message>
     <message>
         <source>%1 är inte en Horvo-databas, eller så är den skadad.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is not a Horvo database, or it is damaged.</translation>
     </message>
     <message>
         <source>%1 är ingen giltig serveradress.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is not a valid server address.</translation>
     </message>
     <message>
         <source>Drivrutinen för PostgreSQL saknas.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inloggningen på databasservern %1 misslyckades: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Databasservern %1 kan inte nås: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The PostgreSQL driver is missing.</translation>
     </message>
     <message>
         <source>Det finns ingen anslutning till databasen.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no connection to the database.</translation>
     </message>
     <message>
         <source>Databasen används just nu av någon annan och kunde inte ändras. Försök igen om en stund.</source>
-        <translation type="unfinished"></translation>
+        <translation>The database is in use by someone else right now and could not be changed. Try again in a moment.</translation>
     </message>
     <message>
         <source>Parametern %1 har inget värde.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The parameter %1 has no value.
+%2</translation>
     </message>
     <message>
         <source>Frågan är inte öppen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The query is not open.</translation>
     </message>
     <message>
         <source>%1 finns redan.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 already exists.</translation>
     </message>
     <message>
         <source>Databasen %1 kunde inte skapas: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The database %1 could not be created: %2</translation>
+    </message>
+    <message>
+        <source>Databasen %1 saknar Horvos tabeller (Users, Uppdragsgivare, Arbetsuppgifter och Prislista). De måste skapas innan Horvo kan använda databasen.</source>
+        <translation>The database %1 lacks Horvo's tables (Users, Uppdragsgivare, Arbetsuppgifter and Prislista). They must be created before Horvo can use the database.</translation>
+    </message>
+    <message>
+        <source>Databasservern %1 godtog inte användarnamnet eller lösenordet (användare %2).
+(%3)</source>
+        <translation>The database server %1 did not accept the user name or password (user %2).
+(%3)</translation>
+    </message>
+    <message>
+        <source>Databasen %1 finns inte på databasservern %2.
+(%3)</source>
+        <translation>The database %1 does not exist on the database server %2.
+(%3)</translation>
+    </message>
+    <message>
+        <source>Databasservern %1 kan inte nås. Kontrollera adressen och att servern är igång och tar emot anslutningar.
+(%2)</source>
+        <translation>The database server %1 cannot be reached. Check the address and that the server is running and accepts connections.
+(%2)</translation>
+    </message>
+    <message>
+        <source>En transaktion pågår redan på anslutningen.</source>
+        <translation>A transaction is already in progress on the connection.</translation>
+    </message>
+    <message>
+        <source>Ingen transaktion pågår på anslutningen.</source>
+        <translation>No transaction is in progress on the connection.</translation>
+    </message>
+    <message>
+        <source>Ändringen avbröts och sparades inte.</source>
+        <translation>The change was cancelled and not saved.</translation>
+    </message>
+    <message>
+        <source>Anslutningen till databasservern bröts.</source>
+        <translation>The connection to the database server was lost.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>Om Horvo</source>
+        <translation>About Horvo</translation>
+    </message>
+    <message>
+        <source>Stäng</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmEditCommissionear</name>
+    <message>
+        <source>Redigera uppdragsgivare</source>
+        <translation>Edit clients</translation>
+    </message>
+    <message>
+        <source>Sparade uppdragsgivare</source>
+        <translation>Saved clients</translation>
+    </message>
+    <message>
+        <source>Nr:</source>
+        <translation>No:</translation>
+    </message>
+    <message>
+        <source>Uppdrgsgivarens nummer (obligatoriskt)</source>
+        <translation>Client number (required)</translation>
+    </message>
+    <message>
+        <source>Namn:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Uppdrgsgivarens namn (obligatoriskt)</source>
+        <translation>Client name (required)</translation>
+    </message>
+    <message>
+        <source>Adress:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>Uppdrgsgivarens adress</source>
+        <translation>Client address</translation>
+    </message>
+    <message>
+        <source>Postadress:</source>
+        <translation>Postal address:</translation>
+    </message>
+    <message>
+        <source>Uppdrgsgivarens postadress</source>
+        <translation>Client postal address</translation>
+    </message>
+    <message>
+        <source>Kontakt:</source>
+        <translation>Contact:</translation>
+    </message>
+    <message>
+        <source>Kontaktperson</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Telefonnummer:</source>
+        <translation>Telephone number:</translation>
+    </message>
+    <message>
+        <source>Uppdrgsgivarens telefonnummer</source>
+        <translation>Client telephone number</translation>
+    </message>
+    <message>
+        <source>e-post:</source>
+        <translation>e-mail:</translation>
+    </message>
+    <message>
+        <source>Uppdrgsgivarens e-post</source>
+        <translation>Client e-mail</translation>
+    </message>
+    <message>
+        <source>Debiteringssätt:</source>
+        <translation>Charge type:</translation>
+    </message>
+    <message>
+        <source>Timdebitering/användare</source>
+        <translation>Fee per hour/user</translation>
+    </message>
+    <message>
+        <source>Klicka här om uppdragsgivaren debiteras beroende på vilken användare som arbetar</source>
+        <translation>Click here if the client should be chaged depending on the user working</translation>
+    </message>
+    <message>
+        <source>Timdebitering/arbetsuppgift</source>
+        <translation>Fee per hour/task</translation>
+    </message>
+    <message>
+        <source>Klicka här om uppdragsgivaren debiteras beroende på arbetsuppgift</source>
+        <translation>Click here if the client should be chaged depending on the task</translation>
+    </message>
+    <message>
+        <source>Prislista:</source>
+        <translation>Pricelist:</translation>
+    </message>
+    <message>
+        <source>Ange kostnaden för arbetsuppgifter eller anställda här</source>
+        <translation>Enter the fee for the task or user here</translation>
+    </message>
+    <message>
+        <source>Spara</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Rensa</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Rensa alla ifyllda fält</source>
+        <translation>Clear all fields</translation>
+    </message>
+    <message>
+        <source>Ta bort...</source>
+        <translation>Delete...</translation>
+    </message>
+    <message>
+        <source>Ta bort vald uppdragsgivare</source>
+        <translation>Delete client</translation>
+    </message>
+    <message>
+        <source>Importera...</source>
+        <translation>Import...</translation>
+    </message>
+    <message>
+        <source>Importera uppdragsgivare från en annan databas</source>
+        <translation>Import clients from another database</translation>
+    </message>
+    <message>
+        <source>Stäng</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Stäng detta fönster</source>
+        <translation>Close this window</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmEditEmployee</name>
+    <message>
+        <source>Redigera användare</source>
+        <translation>Edit users</translation>
+    </message>
+    <message>
+        <source>Sparade användare</source>
+        <translation>Saved users</translation>
+    </message>
+    <message>
+        <source>Nr:</source>
+        <translation>No:</translation>
+    </message>
+    <message>
+        <source>Användarens nummer (obligatoriskt)</source>
+        <translation>Users number (required)</translation>
+    </message>
+    <message>
+        <source>Förnamn:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Användarens förnamn (obligatoriskt)</source>
+        <translation>Users name (required)</translation>
+    </message>
+    <message>
+        <source>Efternamn:</source>
+        <translation>Surname:</translation>
+    </message>
+    <message>
+        <source>Användarens efternamn</source>
+        <translation>Users surname</translation>
+    </message>
+    <message>
+        <source>Lösenord:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Användarens lösenord (valfritt)</source>
+        <translation>Users password (optional)</translation>
+    </message>
+    <message>
+        <source>Verifiera lösenord:</source>
+        <translation>Verify password</translation>
+    </message>
+    <message>
+        <source>Verifiera lösenordet genom att skriva det igen</source>
+        <translation>Verify password by typing it again</translation>
+    </message>
+    <message>
+        <source>Spara</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Rensa</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Rensa ifyllda fält</source>
+        <translation>Clear all fields</translation>
+    </message>
+    <message>
+        <source>Ta bort...</source>
+        <translation>Delete...</translation>
+    </message>
+    <message>
+        <source>Ta bort vald användare</source>
+        <translation>Delete selected user</translation>
+    </message>
+    <message>
+        <source>Stäng</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmEditProjects</name>
+    <message>
+        <source>Redigera arbetsuppgifter</source>
+        <translation>Edit tasks</translation>
+    </message>
+    <message>
+        <source>Sparade arbetsuppgifter</source>
+        <translation>Saved tasks</translation>
+    </message>
+    <message>
+        <source>Nr:</source>
+        <translation>No:</translation>
+    </message>
+    <message>
+        <source>Arbetsuppgiftens nummer (obligatoriskt)</source>
+        <translation>Number of the task (required)</translation>
+    </message>
+    <message>
+        <source>Namn:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Arbetsuppgiftens namn (obligatoriskt)</source>
+        <translation>Name of the task (required)</translation>
+    </message>
+    <message>
+        <source>Standardpris:</source>
+        <translation>Default price:</translation>
+    </message>
+    <message>
+        <source>Arbetsuppgiftens pris</source>
+        <translation>Price of the task</translation>
+    </message>
+    <message>
+        <source>Synlighet:</source>
+        <translation>Visibility</translation>
+    </message>
+    <message>
+        <source>Visa denna arbetsuppgiften globalt eller enbart med en uppdragsgivare</source>
+        <translation>Show this task globally or only with a specific client.</translation>
+    </message>
+    <message>
+        <source>Spara</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Rensa</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Rensa ifyllda fält</source>
+        <translation>Clear all fields</translation>
+    </message>
+    <message>
+        <source>Ta bort...</source>
+        <translation>Delete...</translation>
+    </message>
+    <message>
+        <source>Ta bort vald arbetsuppgift</source>
+        <translation>Delete chosen task</translation>
+    </message>
+    <message>
+        <source>Importera...</source>
+        <translation>Import...</translation>
+    </message>
+    <message>
+        <source>Importera arbetsuppgifter från en annan databas</source>
+        <translation>Import tasks from another database</translation>
+    </message>
+    <message>
+        <source>Stäng</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmImportData</name>
+    <message>
+        <source>Importera data</source>
+        <translation>Import data</translation>
+    </message>
+    <message>
+        <source>Ange sökvägen till databasen där data ska hämtas från.</source>
+        <translation>Enter the path to the database where the data should be collected from.</translation>
+    </message>
+    <message>
+        <source>Bläddra...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>Bläddra efter databasen</source>
+        <translation>Browse for the database</translation>
+    </message>
+    <message>
+        <source>Importera bara nya, ändra inte befintliga.</source>
+        <translation>Only import new, do not change existing.</translation>
+    </message>
+    <message>
+        <source>Endast nya data kommer att importeras, befintliga kommer inte att skrivas över.</source>
+        <translation>Only new data will be imported, existing will not be overwritten</translation>
+    </message>
+    <message>
+        <source>Avbryt</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Avbryt utan att ändra några data</source>
+        <translation>Cancel without changing data</translation>
+    </message>
+    <message>
+        <source>Verkställ...</source>
+        <translation>Apply...</translation>
+    </message>
+    <message>
+        <source>Utför operationen</source>
+        <translation>Perform the operation</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmKorrigera</name>
+    <message>
+        <source>Korrigera</source>
+        <translation>correct</translation>
+    </message>
+    <message>
+        <source>Lista över utvalda tidsperioder</source>
+        <translation>Selection list</translation>
+    </message>
+    <message>
+        <source>Användare:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>Ange vilken användares tidsperioder som ska visas</source>
+        <translation>Enter the user for which the selection should be made</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Ange för vilket datum urvalet ska göras</source>
+        <translation>Enter the date for which the selection should be made</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>Vald tidsperiods startdatum</source>
+        <translation>Chosen periods start date</translation>
+    </message>
+    <message>
+        <source>Vald tidsperiods starttid</source>
+        <translation>Chosen periods start time</translation>
+    </message>
+    <message>
+        <source>Stop:</source>
+        <translation>Stop:</translation>
+    </message>
+    <message>
+        <source>Vald tidsperiods slutdatum</source>
+        <translation>Chosen periods end date</translation>
+    </message>
+    <message>
+        <source>Vald tidsperiods sluttid</source>
+        <translation>Chosen periods end time</translation>
+    </message>
+    <message>
+        <source>Pausad tid:</source>
+        <translation>Paused time:</translation>
+    </message>
+    <message>
+        <source>Vald tidsperiods kostnad per timme</source>
+        <translation>Chosen periods charge per hour</translation>
+    </message>
+    <message>
+        <source>Uppdragsgivare:</source>
+        <translation>Client:</translation>
+    </message>
+    <message>
+        <source>Vald tidsperiods uppdragsgivare</source>
+        <translation>Chosen client for the period</translation>
+    </message>
+    <message>
+        <source>Arbetsuppgift:</source>
+        <translation>Task:</translation>
+    </message>
+    <message>
+        <source>Vald tidsperiods arbetsuppgift</source>
+        <translation>Chosen periods task</translation>
+    </message>
+    <message>
+        <source>Anteckning:</source>
+        <translation>Annotation:</translation>
+    </message>
+    <message>
+        <source>Vald tidsperiods anteckning</source>
+        <translation>Chosen periods annotation</translation>
+    </message>
+    <message>
+        <source>Rensa</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Rensa fält</source>
+        <translation>Clear fields</translation>
+    </message>
+    <message>
+        <source>Spara...</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <source>Spara vald tidsperiod</source>
+        <translation>Save chosen period</translation>
+    </message>
+    <message>
+        <source>Ta bort...</source>
+        <translation>Delete...</translation>
+    </message>
+    <message>
+        <source>Ta bort vald tidsperiod</source>
+        <translation>Delete period</translation>
+    </message>
+    <message>
+        <source>Stäng</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Du måste välja en arbetsuppgift.</source>
+        <translation>You must choose a task.</translation>
+    </message>
+    <message>
+        <source>Välj en tidsperiod att korrigera innan du sparar.</source>
+        <translation>Choose a time period before saving.</translation>
+    </message>
+    <message>
+        <source>Är du säker på att du vill ändra dessa uppgifter ?</source>
+        <translation>Are you sure you want to change this information?</translation>
+    </message>
+    <message>
+        <source>Data blev ändrad</source>
+        <translation>Data changed</translation>
+    </message>
+    <message>
+        <source>Välj en tidsperiod att ta bort först.</source>
+        <translation>Choose a period to delete first.</translation>
+    </message>
+    <message>
+        <source>Är du säker på att du vill ta bort denna tidsperioden permanent ?</source>
+        <translation>Are you sure you want to remove this time period permanently?</translation>
     </message>
 </context>
 <context>
     <name>TfrmMain</name>
     <message>
         <source>Status: Inaktiv</source>
-        <translation type="unfinished">Status: Inactive</translation>
+        <translation>Status: Inactive</translation>
     </message>
     <message>
         <source>(Ingen)</source>
-        <translation type="unfinished">(None)</translation>
+        <translation>(none)</translation>
     </message>
     <message>
         <source>Nuvarande användare</source>
-        <translation type="unfinished"></translation>
+        <translation>Current user</translation>
     </message>
     <message>
         <source>Uppdragsgivare (Snabbval Alt+1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Clients (Hotkey Alt+1)</translation>
     </message>
     <message>
         <source>Arbetsuppgifter (Snabbval Alt+2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasks (Hotkey Alt+2)</translation>
     </message>
     <message>
         <source>Anteckningar om nuvarand tidsperiod (Snabbval Alt+3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Annotations about the current period (Hotkey Alt+3)</translation>
     </message>
     <message>
         <source>&amp;Mer &gt;&gt;&gt;</source>
-        <translation type="unfinished">Mor&amp;e &gt;&gt;&gt;</translation>
+        <translation>Mor&amp;e &gt;&gt;&gt;</translation>
     </message>
     <message>
         <source>Visa/Dölj inställningar</source>
-        <translation type="unfinished"></translation>
+        <translation>Show/hide settings</translation>
     </message>
     <message>
         <source>Tidsperioder. Högerklicka på objekt för att välja färg</source>
-        <translation type="unfinished"></translation>
+        <translation>Periods. Rightclick objects to set color.</translation>
     </message>
     <message>
         <source>Tid nuvarande uppgift:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>00:00:00</source>
-        <translation type="unfinished"></translation>
+        <translation>Time current period:</translation>
     </message>
     <message>
         <source>Tid totalt idag:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>_</source>
-        <translation type="unfinished"></translation>
+        <translation>Time total today:</translation>
     </message>
     <message>
         <source>Minimera Horvo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimize Horvo</translation>
     </message>
     <message>
         <source>Avsluta Horvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit Horvo</translation>
     </message>
     <message>
         <source>&amp;Användare:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Users:</translation>
     </message>
     <message>
         <source>Standardanvändare</source>
-        <translation type="unfinished"></translation>
+        <translation>Default user</translation>
     </message>
     <message>
         <source>S&amp;tarta automatiskt </source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tart automatically </translation>
     </message>
     <message>
         <source>Startar automatiskt med windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Start automatically with Windows</translation>
     </message>
     <message>
         <source>Sta&amp;ndardvärden vid start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Default values</translation>
     </message>
     <message>
         <source>När programmet startas så är dessa värden förinställda</source>
-        <translation type="unfinished"></translation>
+        <translation>Default settings when starting the application</translation>
     </message>
     <message>
         <source>Standarduppdragsgivare</source>
-        <translation type="unfinished"></translation>
+        <translation>Default client</translation>
     </message>
     <message>
         <source>Standradarbetsuppgifter</source>
-        <translation type="unfinished"></translation>
+        <translation>Default task</translation>
     </message>
     <message>
         <source>&amp;Visa tips</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Show hints</translation>
     </message>
     <message>
         <source>Aktivera eller avaktivera tips när pekaren hålls över kontroller</source>
-        <translation type="unfinished"></translation>
+        <translation>Show or hide hints</translation>
     </message>
     <message>
         <source>Snabbva&amp;l:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotke&amp;y:</translation>
     </message>
     <message>
         <source>Använd denna funktionstangent för att maximera/minimera Horvo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F8</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F10</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F11</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F12</source>
-        <translation type="unfinished"></translation>
+        <translation>Use this function key to maximize/minimize Horvo</translation>
     </message>
     <message>
         <source>&amp;Inställningar</source>
-        <translation type="unfinished"></translation>
+        <translation>Settin&amp;gs</translation>
     </message>
     <message>
         <source>Klicka för att visa inställningar</source>
-        <translation type="unfinished"></translation>
+        <translation>Click to show settings</translation>
+    </message>
+    <message>
+        <source>&amp;Användare...</source>
+        <translation>&amp;Users...</translation>
+    </message>
+    <message>
+        <source>Redigera användare</source>
+        <translation>Edit users</translation>
+    </message>
+    <message>
+        <source>A&amp;rbetsuppgifter...</source>
+        <translation>T&amp;asks...</translation>
+    </message>
+    <message>
+        <source>Redigera arbetsuppgifter</source>
+        <translation>Edit tasks</translation>
+    </message>
+    <message>
+        <source>&amp;Uppdragsgivare...</source>
+        <translation>&amp;Client...</translation>
+    </message>
+    <message>
+        <source>Redigera uppdragsgivare</source>
+        <translation>Edit clients</translation>
+    </message>
+    <message>
+        <source>&amp;Databas...</source>
+        <translation>&amp;Database...</translation>
+    </message>
+    <message>
+        <source>Inställningar och databasverktyg</source>
+        <translation>Settings and databse tools</translation>
+    </message>
+    <message>
+        <source>&amp;Korrigera...</source>
+        <translation>&amp;Correct...</translation>
+    </message>
+    <message>
+        <source>Ändra sparade tidsperioder</source>
+        <translation>Change saved periods</translation>
+    </message>
+    <message>
+        <source>&amp;Rapporter...</source>
+        <translation>&amp;Reports...</translation>
+    </message>
+    <message>
+        <source>Skriv ut rapporter</source>
+        <translation>Print reports</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Visa eller dölj statusfönstret</source>
+        <translation>Show or hide the status window</translation>
+    </message>
+    <message>
+        <source>Synkronisera...</source>
+        <translation>Synchronize...</translation>
+    </message>
+    <message>
+        <source>Genvägar</source>
+        <translation>Shortcuts</translation>
+    </message>
+    <message>
+        <source>Språk</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Engelska</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Svenska</source>
+        <translation>Swedish</translation>
+    </message>
+    <message>
+        <source>Om Horvo</source>
+        <translation>About Horvo</translation>
+    </message>
+    <message>
+        <source>A&amp;vsluta</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Avsluta</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Färg...</source>
+        <translation>Color...</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMemo</name>
+    <message>
+        <source>Anteckningar</source>
+        <translation>Annotations</translation>
+    </message>
+    <message>
+        <source>Skriv en anteckning för nuvarande tidsperiod</source>
+        <translation>Type an annotation for the current period.</translation>
     </message>
 </context>
 <context>
     <name>TfrmPassword</name>
     <message>
         <source>Ange lösenord</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter password</translation>
     </message>
     <message>
         <source>Denna användaren är lösenordsskyddad.</source>
-        <translation type="unfinished"></translation>
+        <translation>This user has been password protected.</translation>
     </message>
     <message>
         <source>Ange korrekt lösenord för att fortsätta.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the correct password to continue.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Avbryt</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmReports</name>
+    <message>
+        <source>Rapporter</source>
+        <translation>Reports</translation>
+    </message>
+    <message>
+        <source>Urvalslistan för utskrift. Klicka på kolumnernas titlar för att sortera, högerklicka för att korrigera</source>
+        <translation>Selection list. Click column titles to sort, right-click to correct.</translation>
+    </message>
+    <message>
+        <source>Totalt arbetad tid:</source>
+        <translation>Total worked time:</translation>
+    </message>
+    <message>
+        <source>Totalt antal arbetade timmar med dessa urvalskriterier</source>
+        <translation>Total worked hours with current selections</translation>
+    </message>
+    <message>
+        <source>Totalt arvode:</source>
+        <translation>Total fee:</translation>
+    </message>
+    <message>
+        <source>Totalt arvode med dessa urvalskriterier</source>
+        <translation>Total fee with current selections</translation>
+    </message>
+    <message>
+        <source>Urvalskriterier:</source>
+        <translation>Selections:</translation>
+    </message>
+    <message>
+        <source>Användare:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>Urvalskriterie: Användare</source>
+        <translation>Selection: Users</translation>
+    </message>
+    <message>
+        <source>Uppdragsgivare:</source>
+        <translation>Client:</translation>
+    </message>
+    <message>
+        <source>Urvalskriterie: Uppdragsgivare</source>
+        <translation>Selection: Clients</translation>
+    </message>
+    <message>
+        <source>Arbetsuppgifter:</source>
+        <translation>Tasks:</translation>
+    </message>
+    <message>
+        <source>Urvalskriterie: Uppgifter</source>
+        <translation>Selection: Tasks</translation>
+    </message>
+    <message>
+        <source>Tidsperiod:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <source>Urvalskriterie: Från datum</source>
+        <translation>Selection: From date</translation>
+    </message>
+    <message>
+        <source>till</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Urvalskriterie: Till datum</source>
+        <translation>Selection: To date</translation>
+    </message>
+    <message>
+        <source>Utskriftsdatum på utskriften</source>
+        <translation>Date on report</translation>
+    </message>
+    <message>
+        <source>Skriv ut dagens datum på utskriften</source>
+        <translation>Print todays date on the report</translation>
+    </message>
+    <message>
+        <source>Visa timmar och minuter</source>
+        <translation>Show hours and minutes</translation>
+    </message>
+    <message>
+        <source>Visa timmar och minuter istället för decimaltimmar</source>
+        <translation>Show hours and minutes instead of decimal hours</translation>
+    </message>
+    <message>
+        <source>Inkludera gamla data</source>
+        <translation>Include old data</translation>
+    </message>
+    <message>
+        <source>Inkluderar även de data som kopierats till backuptabeller</source>
+        <translation>Also include data that has been copied to backup tables</translation>
+    </message>
+    <message>
+        <source>Valuta:</source>
+        <translation>Currency:</translation>
+    </message>
+    <message>
+        <source>Valuta för utskrift</source>
+        <translation>Print report in this currency</translation>
+    </message>
+    <message>
+        <source>Skriv till:</source>
+        <translation>Print to:</translation>
+    </message>
+    <message>
+        <source>Välj var utskriften ska skickas</source>
+        <translation>Select where to send the printout</translation>
+    </message>
+    <message>
+        <source>Skriv ut</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Skriv ut denna rapporten</source>
+        <translation>Print this report</translation>
+    </message>
+    <message>
+        <source>Ställ in typsnitt och färg...</source>
+        <translation>Set font and color...</translation>
+    </message>
+    <message>
+        <source>Ställ in typsnitt och färger för rapporten.</source>
+        <translation>Set font and color for the report.</translation>
+    </message>
+    <message>
+        <source>Stäng</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>(Borttagen)</source>
+        <translation>(Deleted)</translation>
+    </message>
+    <message>
+        <source>Korrigera...</source>
+        <translation>Correct...</translation>
+    </message>
+    <message>
+        <source>(Alla)</source>
+        <translation>(All)</translation>
+    </message>
+    <message>
+        <source>Skärm</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>Skrivare</source>
+        <translation>Printer</translation>
+    </message>
+    <message>
+        <source>Textfil</source>
+        <translation>Textfile</translation>
+    </message>
+    <message>
+        <source>En tidsperiod måste väljas först.</source>
+        <translation>Choose a time period first.</translation>
+    </message>
+    <message>
+        <source>Rapport</source>
+        <translation>Report</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSetFontAndColor</name>
+    <message>
+        <source>Typsnitt och färg</source>
+        <translation>Font and color</translation>
+    </message>
+    <message>
+        <source>Titlar:</source>
+        <translation>Titles:</translation>
+    </message>
+    <message>
+        <source>Så här ser titlarna ut.</source>
+        <translation>This is what the titles look like.</translation>
+    </message>
+    <message>
+        <source>Klicka för att göra nya inställningar</source>
+        <translation>Click here to change</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Så här ser data ut.</source>
+        <translation>This is what the data look like.</translation>
+    </message>
+    <message>
+        <source>Verkställ</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Klicka här för att spara inställningarna.</source>
+        <translation>Click to save the changes.</translation>
+    </message>
+    <message>
+        <source>Stäng</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Stäng fönstret</source>
+        <translation>Close this window</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmShortcuts</name>
+    <message>
+        <source>Genvägar</source>
+        <translation>Shortcuts</translation>
+    </message>
+    <message>
+        <source>Stäng genvägar</source>
+        <translation>Close shortcuts</translation>
+    </message>
+    <message>
+        <source>Skriv ut rapporter</source>
+        <translation>Print reports</translation>
+    </message>
+    <message>
+        <source>Inställningar och databasverktyg</source>
+        <translation>Settings and database tools</translation>
+    </message>
+    <message>
+        <source>Visa eller dölj statusfönstret</source>
+        <translation>Show or hide the status window</translation>
+    </message>
+    <message>
+        <source>Ändra sparade tidsperioder</source>
+        <translation>Change saved periods</translation>
+    </message>
+    <message>
+        <source>Visa pausade</source>
+        <translation>Show paused</translation>
+    </message>
+    <message>
+        <source>Synkronisera databaser</source>
+        <translation>Synchronize databases</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmShowPaused</name>
+    <message>
+        <source>Pausade tidsperioder</source>
+        <translation>Paused periods</translation>
+    </message>
+    <message>
+        <source>Användare:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>Stäng</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Tryck [ctrl]+[1] för att gå till den första pausade perioden, [ctrl]+[2] för den andra, osv.</source>
+        <translation>Press [ctrl]+[1] to activate the first paused period, [ctrl]+[2] for the second, and so on.</translation>
+    </message>
+    <message>
+        <source>Hjälp</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmStatus</name>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
     </message>
 </context>
 <context>
     <name>Tfrmhelp</name>
     <message>
         <source>Hjälp</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Stäng</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Snabbvalet (F5–F12) kan inte användas eftersom skrivbordet inte har någon X11-anslutning (till exempel Wayland). Använd ikonen i meddelandefältet för att visa Horvo.</source>
+        <translation>The hot key (F5–F12) cannot be used because the desktop has no X11 connection (for example Wayland). Use the icon in the notification area to show Horvo.</translation>
     </message>
 </context>
 </TS>

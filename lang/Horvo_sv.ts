@@ -24,6 +24,41 @@
     </message>
 </context>
 <context>
+    <name>RegisterImport</name>
+    <message>
+        <source>Den angivna databasen är inte en Horvo-databas: %1 saknas.
+Inga data har importerats.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportLayout</name>
+    <message>
+        <source>Utskriftsdatum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Användare:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uppdragsgivare:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arbetsuppgifter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tidsperiod:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totalt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Hjälp om pausade perioder</source>
@@ -406,14 +441,6 @@ inställda eller inte inställda alls. Ändra uppgifterna och försök igen.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Inloggningen på databasservern %1 misslyckades: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Databasservern %1 kan inte nås: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Det finns ingen anslutning till databasen.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -436,6 +463,511 @@ inställda eller inte inställda alls. Ändra uppgifterna och försök igen.</so
     </message>
     <message>
         <source>Databasen %1 kunde inte skapas: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databasen %1 saknar Horvos tabeller (Users, Uppdragsgivare, Arbetsuppgifter och Prislista). De måste skapas innan Horvo kan använda databasen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databasservern %1 godtog inte användarnamnet eller lösenordet (användare %2).
+(%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databasen %1 finns inte på databasservern %2.
+(%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databasservern %1 kan inte nås. Kontrollera adressen och att servern är igång och tar emot anslutningar.
+(%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En transaktion pågår redan på anslutningen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ingen transaktion pågår på anslutningen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ändringen avbröts och sparades inte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anslutningen till databasservern bröts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>Om Horvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stäng</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmEditCommissionear</name>
+    <message>
+        <source>Redigera uppdragsgivare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sparade uppdragsgivare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nr:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uppdrgsgivarens nummer (obligatoriskt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Namn:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uppdrgsgivarens namn (obligatoriskt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adress:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uppdrgsgivarens adress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postadress:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uppdrgsgivarens postadress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kontakt:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kontaktperson</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telefonnummer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uppdrgsgivarens telefonnummer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e-post:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uppdrgsgivarens e-post</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debiteringssätt:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timdebitering/användare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klicka här om uppdragsgivaren debiteras beroende på vilken användare som arbetar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timdebitering/arbetsuppgift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klicka här om uppdragsgivaren debiteras beroende på arbetsuppgift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prislista:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ange kostnaden för arbetsuppgifter eller anställda här</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spara</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rensa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rensa alla ifyllda fält</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ta bort...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ta bort vald uppdragsgivare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importera...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importera uppdragsgivare från en annan databas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stäng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stäng detta fönster</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmEditEmployee</name>
+    <message>
+        <source>Redigera användare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sparade användare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nr:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Användarens nummer (obligatoriskt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Förnamn:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Användarens förnamn (obligatoriskt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Efternamn:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Användarens efternamn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lösenord:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Användarens lösenord (valfritt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verifiera lösenord:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verifiera lösenordet genom att skriva det igen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spara</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rensa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rensa ifyllda fält</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ta bort...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ta bort vald användare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stäng</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmEditProjects</name>
+    <message>
+        <source>Redigera arbetsuppgifter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sparade arbetsuppgifter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nr:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arbetsuppgiftens nummer (obligatoriskt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Namn:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arbetsuppgiftens namn (obligatoriskt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standardpris:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arbetsuppgiftens pris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synlighet:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visa denna arbetsuppgiften globalt eller enbart med en uppdragsgivare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spara</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rensa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rensa ifyllda fält</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ta bort...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ta bort vald arbetsuppgift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importera...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importera arbetsuppgifter från en annan databas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stäng</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmImportData</name>
+    <message>
+        <source>Importera data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ange sökvägen till databasen där data ska hämtas från.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bläddra...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bläddra efter databasen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importera bara nya, ändra inte befintliga.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Endast nya data kommer att importeras, befintliga kommer inte att skrivas över.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avbryt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avbryt utan att ändra några data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verkställ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Utför operationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmKorrigera</name>
+    <message>
+        <source>Korrigera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista över utvalda tidsperioder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Användare:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ange vilken användares tidsperioder som ska visas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ange för vilket datum urvalet ska göras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vald tidsperiods startdatum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vald tidsperiods starttid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vald tidsperiods slutdatum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vald tidsperiods sluttid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pausad tid:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vald tidsperiods kostnad per timme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uppdragsgivare:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vald tidsperiods uppdragsgivare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arbetsuppgift:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vald tidsperiods arbetsuppgift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anteckning:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vald tidsperiods anteckning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rensa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rensa fält</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spara...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spara vald tidsperiod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ta bort...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ta bort vald tidsperiod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stäng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Du måste välja en arbetsuppgift.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Välj en tidsperiod att korrigera innan du sparar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Är du säker på att du vill ändra dessa uppgifter ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data blev ändrad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Välj en tidsperiod att ta bort först.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Är du säker på att du vill ta bort denna tidsperioden permanent ?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -482,23 +1014,11 @@ inställda eller inte inställda alls. Ändra uppgifterna och försök igen.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>00:00:00</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Tid totalt idag:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>_</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Minimera Horvo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>x</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -554,43 +1074,114 @@ inställda eller inte inställda alls. Ändra uppgifterna och försök igen.</so
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>F5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F8</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F9</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F10</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F11</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F12</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Inställningar</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Klicka för att visa inställningar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Användare...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redigera användare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;rbetsuppgifter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redigera arbetsuppgifter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Uppdragsgivare...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redigera uppdragsgivare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Databas...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inställningar och databasverktyg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Korrigera...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ändra sparade tidsperioder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rapporter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skriv ut rapporter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visa eller dölj statusfönstret</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synkronisera...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Genvägar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Språk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Engelska</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Svenska</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Om Horvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;vsluta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avsluta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Färg...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMemo</name>
+    <message>
+        <source>Anteckningar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skriv en anteckning för nuvarande tidsperiod</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -618,6 +1209,277 @@ inställda eller inte inställda alls. Ändra uppgifterna och försök igen.</so
     </message>
 </context>
 <context>
+    <name>TfrmReports</name>
+    <message>
+        <source>Rapporter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Urvalslistan för utskrift. Klicka på kolumnernas titlar för att sortera, högerklicka för att korrigera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totalt arbetad tid:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totalt antal arbetade timmar med dessa urvalskriterier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totalt arvode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totalt arvode med dessa urvalskriterier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Urvalskriterier:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Användare:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Urvalskriterie: Användare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uppdragsgivare:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Urvalskriterie: Uppdragsgivare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arbetsuppgifter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Urvalskriterie: Uppgifter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tidsperiod:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Urvalskriterie: Från datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>till</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Urvalskriterie: Till datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Utskriftsdatum på utskriften</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skriv ut dagens datum på utskriften</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visa timmar och minuter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visa timmar och minuter istället för decimaltimmar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inkludera gamla data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inkluderar även de data som kopierats till backuptabeller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valuta:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valuta för utskrift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skriv till:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Välj var utskriften ska skickas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skriv ut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skriv ut denna rapporten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ställ in typsnitt och färg...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ställ in typsnitt och färger för rapporten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stäng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Borttagen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korrigera...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Alla)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skärm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skrivare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Textfil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En tidsperiod måste väljas först.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rapport</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSetFontAndColor</name>
+    <message>
+        <source>Typsnitt och färg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titlar:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Så här ser titlarna ut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klicka för att göra nya inställningar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Så här ser data ut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verkställ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klicka här för att spara inställningarna.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stäng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stäng fönstret</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmShortcuts</name>
+    <message>
+        <source>Genvägar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stäng genvägar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skriv ut rapporter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inställningar och databasverktyg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visa eller dölj statusfönstret</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ändra sparade tidsperioder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visa pausade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synkronisera databaser</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmShowPaused</name>
+    <message>
+        <source>Pausade tidsperioder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Användare:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stäng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tryck [ctrl]+[1] för att gå till den första pausade perioden, [ctrl]+[2] för den andra, osv.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hjälp</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmStatus</name>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Tfrmhelp</name>
     <message>
         <source>Hjälp</source>
@@ -625,6 +1487,13 @@ inställda eller inte inställda alls. Ändra uppgifterna och försök igen.</so
     </message>
     <message>
         <source>Stäng</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Snabbvalet (F5–F12) kan inte användas eftersom skrivbordet inte har någon X11-anslutning (till exempel Wayland). Använd ikonen i meddelandefältet för att visa Horvo.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
