@@ -22,6 +22,7 @@
 #include "settings/SettingsKeys.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -65,7 +66,8 @@ Figures measure(int runs, const std::function<void()> &prepare, const std::funct
 
 void fill(TDatabase &db)
 {
-    db.execDirect("INSERT INTO Users (Nr, Fornamn, Efternamn, FullNamn, psw) VALUES (3, 'Zore', 'Vedu', 'Zore Vedu', '')");
+    db.execDirect(
+        "INSERT INTO Users (Nr, Fornamn, Efternamn, FullNamn, psw) VALUES (3, 'Zore', 'Vedu', 'Zore Vedu', '')");
     db.execDirect("INSERT INTO Uppdragsgivare (Nr, Namn, DebiteringsTyp) VALUES (12, 'Kontor AB', 0)");
     db.execDirect("INSERT INTO Arbetsuppgifter (Nr, Namn, Pris, spec) VALUES (5, 'Konsult', 500, -666)");
     db.execDirect("INSERT INTO Prislista (Uppdragsgivare, Typ, UppgiftORUser, TimKostnad) "
@@ -139,6 +141,7 @@ void run(const QString &engine, const QString &name, int runs, const QString &se
     m.cbProjektChange();
 
     TDatabase &db = m.dbMain;
+    int stops = 0;
     const QString index = QStringLiteral("\"%1_DatumTidIn\"").arg(kTable.name());
     for (const bool indexed : { false, true }) {
         db.execDirect(QStringLiteral("DROP INDEX IF EXISTS ") + index);
@@ -146,9 +149,10 @@ void run(const QString &engine, const QString &name, int runs, const QString &se
             db.execDirect(QStringLiteral("CREATE INDEX %1 ON %2 (DatumTidIn)").arg(index, kTable.quoted()));
         db.execDirect(QStringLiteral("ANALYZE"));
 
-        DayTime start = DayCount::fromQDateTime(clock.now());
+        // Earlier today than the stop button's periods, a minute apart.
         const Figures stop = measure(
-            runs, [&] { start += 1.0 / 1440; }, [&] { stopStatements(db, start); });
+            runs, [&] { ++stops; },
+            [&] { stopStatements(db, DayCount::fromQDateTime(kNow.addSecs(-6 * 3600 + 60 * stops))); });
         const Figures total = measure(
             runs, [] {}, [&] { m.GetTodayTotal(QStringLiteral("3")); });
         // The whole stop button: registry state, the two statements, today's total.
@@ -192,7 +196,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
-    const int runs = argc > 1 ? std::max(3, atoi(argv[1])) : 21;
+    const int runs = argc > 1 ? std::clamp(atoi(argv[1]), 3, 101) : 21;
     QTemporaryDir dir;
     const QString shm = QStringLiteral("/dev/shm");
     QTemporaryDir settings(QFileInfo(shm).isWritable() ? shm + QStringLiteral("/horvo-bench-XXXXXX")
@@ -213,8 +217,10 @@ int main(int argc, char **argv)
         QString server = qEnvironmentVariable("HORVO_BENCH_PG_URL");
         QString clusterDir;
         const QString script = sourceDir() + QStringLiteral("/scripts/pg-cluster.sh");
+        // Outside the private temporary folder: the server may run as another user.
+        QTemporaryDir pgDir(QDir::tempPath() + QStringLiteral("/horvo-bench-pg-XXXXXX"));
         if (server.isEmpty()) {
-            clusterDir = dir.filePath(QStringLiteral("pg"));
+            clusterDir = pgDir.path();
             QProcess p;
             p.start(script, { QStringLiteral("start"), clusterDir });
             p.waitForFinished(-1);

@@ -24,6 +24,10 @@
         <translation>The period could not be saved in the database. It is still open; try to stop it again.
 %1</translation>
     </message>
+    <message>
+        <source>Vill du skapa tabellerna nu?</source>
+        <translation>Do you want to create the tables now?</translation>
+    </message>
 </context>
 <context>
     <name>RegisterImport</name>

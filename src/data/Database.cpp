@@ -5,12 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
 #include <QUrlQuery>
 #include <atomic>
+#include <optional>
 
 namespace {
 
@@ -36,6 +38,64 @@ int sqliteCode(const QSqlError &e)
 {
     return e.nativeErrorCode().toInt() & 0xff;
 }
+
+QString noConnectionText()
+{
+    return QCoreApplication::translate("TDatabase", "Det finns ingen anslutning till databasen.");
+}
+
+bool containsAny(const QString &text, std::initializer_list<const char *> parts)
+{
+    for (const char *p : parts) {
+        if (text.contains(QLatin1String(p), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+// A failed login names its cause only in the message text, which comes from
+// libpq or the server, in English or in Swedish.
+bool isAuthFailure(const QString &text)
+{
+    return containsAny(text,
+        { "password authentication failed", "authentication failed", "no password supplied", "pg_hba.conf",
+            "lösenordsautentisering misslyckades", "autentisering misslyckades", "inget lösenord angivet" });
+}
+
+bool isMissingDatabase(const QString &text)
+{
+    static const QRegularExpression re(
+        QStringLiteral("(database|databasen) \"[^\"]*\" (does not exist|existerar inte|finns inte)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return re.match(text).hasMatch();
+}
+
+// The server connection is gone (server restarted, network down).
+bool isLostConnection(const QSqlError &e)
+{
+    const QString state = e.nativeErrorCode();
+    if (state.startsWith(QLatin1String("08")) || state == QLatin1String("57P01") || state == QLatin1String("57P02")
+        || state == QLatin1String("57P03"))
+        return true;
+    return containsAny(rawText(e),
+        { "server closed the connection", "no connection to the server", "terminating connection",
+            "could not receive data from server", "could not send data to server" });
+}
+
+// One libpq connection parameter: key='value'. The Qt driver joins the
+// parameters with ';', so a value may not hold one.
+std::optional<QString> connectionParameter(const QString &key, const QString &value)
+{
+    static const QRegularExpression keyRe(QStringLiteral("^[a-z_]+$"));
+    if (!keyRe.match(key).hasMatch() || value.contains(QLatin1Char(';')))
+        return std::nullopt;
+    QString v = value;
+    v.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    v.replace(QLatin1Char('\''), QLatin1String("\\'"));
+    return key + QLatin1String("='") + v + QLatin1Char('\'');
+}
+
+constexpr const char *kRegisterTables[] = { "users", "uppdragsgivare", "arbetsuppgifter", "prislista" };
 
 } // namespace
 
@@ -64,10 +124,29 @@ bool TDatabase::connected() const
     return m_db.isValid() && m_db.isOpen();
 }
 
-void TDatabase::connect()
+QString TDatabase::displayName() const
+{
+    return displayName(m_name);
+}
+
+QString TDatabase::displayName(const QString &name)
+{
+    if (!isServerName(name))
+        return QDir::toNativeSeparators(name);
+    const QUrl url(name, QUrl::StrictMode);
+    if (url.isValid())
+        return url.toString(QUrl::RemovePassword);
+    static const QRegularExpression password(
+        QStringLiteral("^([a-z]+://[^:/@]*):[^@]*@"), QRegularExpression::CaseInsensitiveOption);
+    QString shown = name;
+    shown.replace(password, QStringLiteral("\\1@"));
+    return shown;
+}
+
+void TDatabase::connect(Tables tables)
 {
     if (connected()) {
-        if (m_openName == m_name)
+        if (m_openName == m_name && !m_connectionLost)
             return;
         disconnect();
     }
@@ -78,7 +157,42 @@ void TDatabase::connect()
         connectPostgreSQL();
     else
         connectSQLite();
+    m_connectionLost = false;
+    if (tables == Tables::Required)
+        requireRegisterTables();
     m_openName = m_name;
+}
+
+void TDatabase::requireRegisterTables()
+{
+    QStringList names;
+    for (const char *t : kRegisterTables)
+        names << QLatin1Char('\'') + QLatin1String(t) + QLatin1Char('\'');
+    // Identifiers compare without case: PostgreSQL folds unquoted names to
+    // lower case; an SQLite file keeps them as written.
+    const QString sql = m_dialect.engine == Engine::PostgreSQL
+        ? QStringLiteral("SELECT count(*) FROM pg_catalog.pg_tables "
+                         "WHERE schemaname = current_schema() AND lower(tablename) IN (%1)")
+              .arg(names.join(QLatin1Char(',')))
+        : QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND lower(name) IN (%1)")
+              .arg(names.join(QLatin1Char(',')));
+    QSqlQuery q(m_db);
+    if (!q.exec(sql) || !q.next()) {
+        const DbError error = errorFor(q.lastError(), sql);
+        q.finish();
+        closeHandle();
+        throw error;
+    }
+    const int found = q.value(0).toInt();
+    q.finish();
+    if (found == 0) {
+        closeHandle();
+        throw DbError(QCoreApplication::translate("TDatabase",
+                          "Databasen %1 saknar Horvos tabeller (Users, Uppdragsgivare, Arbetsuppgifter och "
+                          "Prislista). De måste skapas innan Horvo kan använda databasen.")
+                          .arg(displayName()),
+            DbError::Kind::NoSchema);
+    }
 }
 
 void TDatabase::connectSQLite()
@@ -142,13 +256,38 @@ void TDatabase::connectSQLite()
 
 void TDatabase::connectPostgreSQL()
 {
+    const QString shown = displayName();
     const QUrl url(m_name, QUrl::StrictMode);
-    if (!url.isValid())
-        throw DbError(QCoreApplication::translate("TDatabase", "%1 är ingen giltig serveradress.").arg(m_name),
+    const QString dbName = url.path().mid(1);
+    const auto invalid = [&] {
+        return DbError(QCoreApplication::translate("TDatabase", "%1 är ingen giltig serveradress.").arg(shown),
             DbError::Kind::ServerUnreachable);
+    };
+    if (!url.isValid() || dbName.contains(QLatin1Char('/')) || url.hasFragment())
+        throw invalid();
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
         throw DbError(QCoreApplication::translate("TDatabase", "Drivrutinen för PostgreSQL saknas."),
             DbError::Kind::ServerUnreachable);
+
+    // Further connection parameters (sslmode, host=/socket/folder ...) come
+    // from the URL's query, as libpq reads them; they override the defaults.
+    QStringList options;
+    QString host = url.host();
+    bool timeoutGiven = false;
+    for (const auto &item : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
+        const auto p = connectionParameter(item.first, item.second);
+        if (!p)
+            throw invalid();
+        options << *p;
+        if (item.first == QLatin1String("host"))
+            host = item.second;
+        timeoutGiven = timeoutGiven || item.first == QLatin1String("connect_timeout");
+    }
+    if (!timeoutGiven)
+        options.prepend(QStringLiteral("connect_timeout=10"));
+    options.prepend(QStringLiteral("application_name=Horvo"));
+    const QString server = (host.isEmpty() ? QStringLiteral("localhost") : host)
+        + (url.port() > 0 ? QLatin1Char(':') + QString::number(url.port()) : QString());
 
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connectionName);
     if (!url.host().isEmpty())
@@ -157,27 +296,39 @@ void TDatabase::connectPostgreSQL()
         m_db.setPort(url.port());
     m_db.setUserName(url.userName());
     m_db.setPassword(url.password());
-    m_db.setDatabaseName(url.path().mid(1));
-    // Further connection parameters (sslmode, host=/socket/dir ...) come
-    // from the URL's query, as libpq reads them.
-    QStringList options { QStringLiteral("connect_timeout=10") };
-    for (const auto &item : QUrlQuery(url).queryItems(QUrl::FullyDecoded))
-        options << item.first + QLatin1Char('=') + item.second;
+    m_db.setDatabaseName(dbName);
     m_db.setConnectOptions(options.join(QLatin1Char(';')));
 
     if (!m_db.open()) {
         const QSqlError e = m_db.lastError();
         closeHandle();
-        const QString server = url.host().isEmpty() ? QStringLiteral("localhost") : url.host();
         const QString text = rawText(e);
-        if (e.nativeErrorCode().startsWith(QLatin1String("28"))
-            || text.contains(QLatin1String("authentication failed"), Qt::CaseInsensitive)
-            || text.contains(QLatin1String("password"), Qt::CaseInsensitive))
-            throw DbError(QCoreApplication::translate("TDatabase", "Inloggningen på databasservern %1 misslyckades: %2")
-                              .arg(server, text),
+        const QString state = e.nativeErrorCode();
+        if (state.startsWith(QLatin1String("28")) || isAuthFailure(text))
+            throw DbError(QCoreApplication::translate("TDatabase",
+                              "Databasservern %1 godtog inte användarnamnet eller lösenordet (användare %2).\n(%3)")
+                              .arg(server, url.userName(), text),
                 DbError::Kind::AuthFailed);
-        throw DbError(QCoreApplication::translate("TDatabase", "Databasservern %1 kan inte nås: %2").arg(server, text),
+        if (state == QLatin1String("3D000") || isMissingDatabase(text))
+            throw DbError(
+                QCoreApplication::translate("TDatabase", "Databasen %1 finns inte på databasservern %2.\n(%3)")
+                    .arg(dbName, server, text),
+                DbError::Kind::FileMissing);
+        throw DbError(QCoreApplication::translate("TDatabase",
+                          "Databasservern %1 kan inte nås. Kontrollera adressen och att servern är igång "
+                          "och tar emot anslutningar.\n(%2)")
+                          .arg(server, text),
             DbError::Kind::ServerUnreachable);
+    }
+
+    // A statement waits for other programs' locks as long as on SQLite.
+    // Notices (an existing object skipped by IF NOT EXISTS) are not shown.
+    try {
+        execRaw(QStringLiteral("SET lock_timeout = %1").arg(qMax(1, m_busyTimeoutMs)));
+        execRaw(QStringLiteral("SET client_min_messages = warning"));
+    } catch (const DbError &) {
+        closeHandle();
+        throw;
     }
 }
 
@@ -196,53 +347,81 @@ void TDatabase::disconnect()
         q->Close();
     closeHandle();
     m_openName.clear();
+    m_inTransaction = false;
+    m_transactionAborted = false;
+}
+
+void TDatabase::execRaw(const QString &sql)
+{
+    QSqlQuery q(m_db);
+    if (!q.exec(sql))
+        throw errorFor(q.lastError(), sql);
+}
+
+void TDatabase::guarded(const std::function<void()> &run)
+{
+    if (m_dialect.engine != Engine::PostgreSQL || !m_inTransaction) {
+        run();
+        return;
+    }
+    // A failed statement aborts a whole PostgreSQL transaction; SQLite only
+    // undoes the statement. The savepoint makes PostgreSQL do the same.
+    static const QString kSavepoint = QStringLiteral("horvo_statement");
+    execRaw(QStringLiteral("SAVEPOINT ") + kSavepoint);
+    try {
+        run();
+    } catch (...) {
+        try {
+            execRaw(QStringLiteral("ROLLBACK TO SAVEPOINT ") + kSavepoint);
+            execRaw(QStringLiteral("RELEASE SAVEPOINT ") + kSavepoint);
+        } catch (const DbError &) {
+            m_transactionAborted = true;
+        }
+        throw;
+    }
+    execRaw(QStringLiteral("RELEASE SAVEPOINT ") + kSavepoint);
 }
 
 void TDatabase::execDirect(const QString &sql)
 {
     connect();
-    QSqlQuery q(m_db);
-    if (!q.exec(sql)) {
-        const QSqlError e = q.lastError();
-        throw errorFor(e, sql);
-    }
+    guarded([&] { execRaw(sql); });
 }
 
 void TDatabase::beginTransaction()
 {
     connect();
-    if (m_dialect.engine == Engine::SQLite) {
-        execDirect(QStringLiteral("BEGIN IMMEDIATE"));
-        return;
-    }
-    if (!m_db.transaction())
-        throw errorFor(m_db.lastError(), QStringLiteral("BEGIN"));
+    if (m_inTransaction)
+        throw DbError(QCoreApplication::translate("TDatabase", "En transaktion pågår redan på anslutningen."));
+    execRaw(m_dialect.engine == Engine::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+    m_inTransaction = true;
+    m_transactionAborted = false;
 }
 
 void TDatabase::commit()
 {
     if (!connected())
-        throw DbError(QCoreApplication::translate("TDatabase", "Det finns ingen anslutning till databasen."),
-            DbError::Kind::NoConnection);
-    if (m_dialect.engine == Engine::SQLite) {
-        execDirect(QStringLiteral("COMMIT"));
-        return;
+        throw DbError(noConnectionText(), DbError::Kind::NoConnection);
+    if (!m_inTransaction)
+        throw DbError(QCoreApplication::translate("TDatabase", "Ingen transaktion pågår på anslutningen."));
+    if (m_transactionAborted) {
+        // PostgreSQL would answer COMMIT with a silent rollback.
+        rollback();
+        throw DbError(QCoreApplication::translate("TDatabase", "Ändringen avbröts och sparades inte."));
     }
-    if (!m_db.commit())
-        throw errorFor(m_db.lastError(), QStringLiteral("COMMIT"));
+    execRaw(QStringLiteral("COMMIT"));
+    m_inTransaction = false;
 }
 
 void TDatabase::rollback()
 {
     if (!connected())
-        throw DbError(QCoreApplication::translate("TDatabase", "Det finns ingen anslutning till databasen."),
-            DbError::Kind::NoConnection);
-    if (m_dialect.engine == Engine::SQLite) {
-        execDirect(QStringLiteral("ROLLBACK"));
-        return;
-    }
-    if (!m_db.rollback())
-        throw errorFor(m_db.lastError(), QStringLiteral("ROLLBACK"));
+        throw DbError(noConnectionText(), DbError::Kind::NoConnection);
+    if (!m_inTransaction)
+        throw DbError(QCoreApplication::translate("TDatabase", "Ingen transaktion pågår på anslutningen."));
+    m_inTransaction = false;
+    m_transactionAborted = false;
+    execRaw(QStringLiteral("ROLLBACK"));
 }
 
 DbError TDatabase::errorFor(const QSqlError &error, const QString &what) const
@@ -254,9 +433,16 @@ DbError TDatabase::errorFor(const QSqlError &error, const QString &what) const
         locked = code == kSqliteBusy || code == kSqliteLocked
             || raw.contains(QLatin1String("database is locked"), Qt::CaseInsensitive);
     } else {
-        // lock_not_available, deadlock_detected, object_in_use
+        // lock_not_available, deadlock_detected, serialization_failure, object_in_use
         const QString state = error.nativeErrorCode();
-        locked = state == QLatin1String("55P03") || state == QLatin1String("40P01") || state == QLatin1String("55006");
+        locked = state == QLatin1String("55P03") || state == QLatin1String("40P01") || state == QLatin1String("40001")
+            || state == QLatin1String("55006");
+        if (!locked && isLostConnection(error)) {
+            m_connectionLost = true;
+            return DbError(QCoreApplication::translate("TDatabase", "Anslutningen till databasservern bröts.")
+                    + QLatin1Char('\n') + raw,
+                DbError::Kind::NoConnection);
+        }
     }
     if (locked)
         return DbError(QCoreApplication::translate("TDatabase",
@@ -265,9 +451,7 @@ DbError TDatabase::errorFor(const QSqlError &error, const QString &what) const
                 + QStringLiteral("\n(") + raw + QLatin1Char(')'),
             DbError::Kind::Locked);
     if (!connected())
-        return DbError(QCoreApplication::translate("TDatabase", "Det finns ingen anslutning till databasen.")
-                + QLatin1Char('\n') + raw,
-            DbError::Kind::NoConnection);
+        return DbError(noConnectionText() + QLatin1Char('\n') + raw, DbError::Kind::NoConnection);
     QString message = raw;
     if (!what.isEmpty())
         message += QLatin1Char('\n') + what;

@@ -5,7 +5,8 @@
 // (a column declared DATETIME would be NUMERIC and store it as an integer).
 // Text columns compare and sort without regard to letter case, as the file
 // format they replace did; on SQLite that is the NOCASE collation (ASCII
-// letters only).
+// letters only), on PostgreSQL an ICU collation that ignores case (all
+// letters; Swedish order, Å Ä Ö after Z), created with the register tables.
 
 QString Dialect::counter() const
 {
@@ -22,8 +23,12 @@ QString Dialect::integer() const
 
 QString Dialect::text(int n) const
 {
-    const QString type = QStringLiteral("VARCHAR(%1)").arg(n);
-    return engine == Engine::SQLite ? type + QStringLiteral(" COLLATE NOCASE") : type;
+    return QStringLiteral("VARCHAR(%1) COLLATE %2").arg(n).arg(noCaseCollation());
+}
+
+QString Dialect::noCaseCollation() const
+{
+    return engine == Engine::SQLite ? QStringLiteral("NOCASE") : QStringLiteral("horvo_nocase");
 }
 
 QString Dialect::memo() const

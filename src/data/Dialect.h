@@ -10,7 +10,8 @@ struct Dialect {
     Engine engine = Engine::SQLite;
     QString counter() const;   // COUNTER: auto-increment integer key
     QString integer() const;   // INT
-    QString text(int n) const; // TEXT(n)
+    QString text(int n) const; // TEXT(n), compared without regard to letter case
+    QString noCaseCollation() const; // the collation of text(n)
     QString memo() const;      // MEMO
     QString dbl() const;       // DOUBLE
     QString dateTime() const;  // DATETIME: the day count as a double

@@ -39,6 +39,9 @@ public:
     // The names as they stand in SQL: quoted, since they start with a digit.
     QString quoted() const { return QLatin1Char('"') + name() + QLatin1Char('"'); }
     QString quotedBackup() const { return QLatin1Char('"') + backupName() + QLatin1Char('"'); }
+    // The index on the period table's start column ("7_DatumTidIn").
+    QString indexName() const { return name() + QLatin1String("_DatumTidIn"); }
+    QString quotedIndex() const { return QLatin1Char('"') + indexName() + QLatin1Char('"'); }
 
     bool operator==(const PeriodTable &o) const { return m_number == o.m_number; }
 

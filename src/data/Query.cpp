@@ -183,25 +183,26 @@ void TQuery::Open()
         throw DbError(QCoreApplication::translate("TDatabase", "Det finns ingen anslutning till databasen."),
             DbError::Kind::NoConnection);
     m_db->connect();
-    QSqlQuery q(m_db->handle());
-    runPrepared(q);
-
-    const QSqlRecord record = q.record();
-    const int n = record.count();
     QStringList columns;
-    columns.reserve(n);
-    for (int i = 0; i < n; ++i)
-        columns << record.fieldName(i);
     QList<QVariant> values;
     int rows = 0;
-    while (q.next()) {
+    m_db->guarded([&] {
+        QSqlQuery q(m_db->handle());
+        runPrepared(q);
+        const QSqlRecord record = q.record();
+        const int n = record.count();
+        columns.reserve(n);
         for (int i = 0; i < n; ++i)
-            values.append(q.value(i));
-        ++rows;
-    }
-    if (q.lastError().type() != QSqlError::NoError)
-        throw m_db->errorFor(q.lastError(), SQL());
-    q.finish();
+            columns << record.fieldName(i);
+        while (q.next()) {
+            for (int i = 0; i < n; ++i)
+                values.append(q.value(i));
+            ++rows;
+        }
+        if (q.lastError().type() != QSqlError::NoError)
+            throw m_db->errorFor(q.lastError(), SQL());
+        q.finish();
+    });
 
     m_columns = std::move(columns);
     m_values = std::move(values);
@@ -226,9 +227,11 @@ void TQuery::ExecSQL()
         throw DbError(QCoreApplication::translate("TDatabase", "Det finns ingen anslutning till databasen."),
             DbError::Kind::NoConnection);
     m_db->connect();
-    QSqlQuery q(m_db->handle());
-    runPrepared(q);
-    q.finish();
+    m_db->guarded([&] {
+        QSqlQuery q(m_db->handle());
+        runPrepared(q);
+        q.finish();
+    });
 }
 
 void TQuery::requireOpen() const

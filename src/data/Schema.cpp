@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QUrl>
 #include <atomic>
+#include <optional>
 
 namespace Schema {
 
@@ -68,6 +69,7 @@ void CreateNewDatabaseFile(const QString &path)
 
 void CreateRegisterTables(TDatabase &db)
 {
+    db.connect(TDatabase::Tables::Optional);
     Transaction t(db);
     for (const QString &sql : Sql::RegisterTablesCreate(db.dialect()))
         db.execDirect(sql);
@@ -76,7 +78,14 @@ void CreateRegisterTables(TDatabase &db)
 
 void CreatePeriodTable(TDatabase &db, const PeriodTable &table)
 {
+    // Both or neither; inside the caller's transaction, that one decides.
+    std::optional<Transaction> t;
+    if (!db.inTransaction())
+        t.emplace(db);
     db.execDirect(Sql::PeriodCreate(db.dialect(), table));
+    db.execDirect(Sql::PeriodIndexCreate(table));
+    if (t)
+        t->commit();
 }
 
 void CreateBackupTable(TDatabase &db, const PeriodTable &table)

@@ -12,11 +12,13 @@ namespace Schema {
 // path that exists and leaves no file behind when it fails.
 void CreateNewDatabaseFile(const QString &path);
 
-// The four register tables and their indexes in the connected database, all
-// or nothing. Throws DbError.
+// The four register tables and their indexes, all or nothing, in the
+// database that db names: the answer to DbError::Kind::NoSchema from
+// connect(), once the user agrees. Leaves db connected. Throws DbError.
 void CreateRegisterTables(TDatabase &db);
 
-// A user's period table; throws DbError (also when it exists).
+// A user's period table with its index on DatumTidIn; throws DbError (also
+// when it exists).
 void CreatePeriodTable(TDatabase &db, const PeriodTable &table);
 // A user's backup table, whose ID keeps the period's ID; throws DbError.
 void CreateBackupTable(TDatabase &db, const PeriodTable &table);

@@ -18,6 +18,19 @@ bool opens(TDatabase &db, const QString &sql)
     }
 }
 
+bool hasIndex(TDatabase &db, const PeriodTable &t)
+{
+    try {
+        auto q = NewQuery(db);
+        q->SetSQL(Sql::PeriodIndexProbe(db.dialect()));
+        q->ParamText(QStringLiteral("P1"), t.indexName());
+        q->Open();
+        return !q->Eof();
+    } catch (const DbError &) {
+        return false;
+    }
+}
+
 bool executes(TDatabase &db, const QString &sql)
 {
     try {
@@ -41,8 +54,13 @@ void RunSchemaUpgrade(TDatabase &db, UpgradeMessages &messages)
             failed = true;
     }
 
-    if (!opens(db, Sql::UsersPasswordProbe()) && !executes(db, Sql::UsersAddPassword(d)))
-        failed = true;
+    if (!opens(db, Sql::UsersPasswordProbe())) {
+        // The text column needs its collation, which an older database may lack.
+        for (const QString &sql : Sql::NoCaseCollationCreate(d))
+            executes(db, sql);
+        if (!executes(db, Sql::UsersAddPassword(d)))
+            failed = true;
+    }
 
     QList<PeriodTable> tables;
     try {
@@ -62,6 +80,10 @@ void RunSchemaUpgrade(TDatabase &db, UpgradeMessages &messages)
             failed = true;
         // The backup table may be missing or have the column already.
         executes(db, Sql::BackupAddPause(d, t));
+        // Tables of older databases lack the index; it only makes reading
+        // quicker, so a failure here is no failure of the upgrade.
+        if (!hasIndex(db, t))
+            executes(db, Sql::PeriodIndexCreate(t));
     }
 
     if (failed)

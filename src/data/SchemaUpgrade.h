@@ -13,7 +13,8 @@ public:
 
 // Brings a database of an older layout up to date: adds Arbetsuppgifter.spec
 // (every existing task becomes general), Users.psw (empty: no password) and
-// PauseTid in every user's period and backup table (empty: no pause). A
+// PauseTid in every user's period and backup table (empty: no pause), and the
+// index on DatumTidIn to every period table (silently; never a failure). A
 // database that is up to date is left as it is and nothing is reported.
 // Never throws: a step that fails is reported through updateFailed() after
 // all other steps have run. A missing backup table is no failure.

@@ -115,6 +115,11 @@ QString UsersNumbers()
     return QStringLiteral("SELECT Nr FROM Users ORDER BY Nr");
 }
 
+QString UsersFirstNames()
+{
+    return lines({ QStringLiteral("SELECT Nr, Fornamn FROM Users"), QStringLiteral("ORDER BY Fornamn") });
+}
+
 // ---- Uppdragsgivare ----
 
 QString ClientsAll()
@@ -328,6 +333,20 @@ QString PeriodCreate(const Dialect &d, const PeriodTable &t)
     return QStringLiteral("CREATE TABLE %1 (ID %2, %3)").arg(t.quoted(), d.counter(), periodColumns(d));
 }
 
+QString PeriodIndexCreate(const PeriodTable &t)
+{
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (DatumTidIn)").arg(t.quotedIndex(), t.quoted());
+}
+
+// A catalogue lookup: on PostgreSQL, CREATE INDEX IF NOT EXISTS would first
+// wait for every writer of the table.
+QString PeriodIndexProbe(const Dialect &d)
+{
+    return d.engine == Engine::PostgreSQL
+        ? QStringLiteral("SELECT 1 AS found FROM pg_indexes WHERE schemaname = current_schema() AND indexname = :P1")
+        : QStringLiteral("SELECT 1 AS found FROM sqlite_master WHERE type = 'index' AND name = :P1");
+}
+
 QString PeriodDrop(const PeriodTable &t)
 {
     return QStringLiteral("DROP TABLE ") + t.quoted();
@@ -469,7 +488,7 @@ QStringList RegisterTablesCreate(const Dialect &d)
 {
     const QString intZero = d.integer() + QStringLiteral(" DEFAULT 0");
     const QString text50 = d.text(50);
-    QStringList s;
+    QStringList s = NoCaseCollationCreate(d);
     s << QStringLiteral("CREATE TABLE Users (Id %1, Nr %2, Fornamn %3, Efternamn %3, FullNamn %3, psw %3)")
              .arg(d.counter(), intZero, text50);
     s << QStringLiteral("CREATE TABLE Uppdragsgivare (Id %1, Nr %2, Namn %3, Adress %3, Postadress %3, Kontakt %3, "
@@ -499,6 +518,17 @@ QStringList RegisterTablesCreate(const Dialect &d)
             s << QStringLiteral("CREATE INDEX %1_%2 ON %1 (%2)").arg(table, c);
     }
     return s;
+}
+
+// Level 2: letters compare without case but with their accents (e and é
+// differ). Nondeterministic: equal texts may differ in case.
+QStringList NoCaseCollationCreate(const Dialect &d)
+{
+    if (d.engine != Engine::PostgreSQL)
+        return {};
+    return { QStringLiteral("CREATE COLLATION IF NOT EXISTS %1 "
+                            "(provider = icu, locale = 'sv-u-ks-level2', deterministic = false)")
+                 .arg(d.noCaseCollation()) };
 }
 
 } // namespace Sql

@@ -30,6 +30,7 @@ QString UsersCheck(); // every column of every user: the connection check
 QString UsersPasswordProbe(); // opens when Users has psw
 QString UsersAddPassword(const Dialect &d); // adds psw as text of at most 25 characters
 QString UsersNumbers(); // Nr ascending
+QString UsersFirstNames(); // Nr, Fornamn of every user by Fornamn
 
 // ---- Uppdragsgivare (clients) ----
 QString ClientsAll(); // every column, by Namn
@@ -85,6 +86,10 @@ QString PriceForPeriod(); // TimKostnad; P1 integer client, P2 integer billing t
 
 // ---- Period table of one user ----
 QString PeriodCreate(const Dialect &d, const PeriodTable &t);
+// The index on DatumTidIn that keeps a stop and today's total quick in a long
+// table; made with the table, and by the schema upgrade where missing.
+QString PeriodIndexCreate(const PeriodTable &t);
+QString PeriodIndexProbe(const Dialect &d); // one row when the index named by P1 (text) exists
 QString PeriodDrop(const PeriodTable &t);
 QString PeriodPauseProbe(const PeriodTable &t); // opens when the table has PauseTid
 QString PeriodAddPause(const Dialect &d, const PeriodTable &t);
@@ -133,7 +138,11 @@ QString BackupProbe(const PeriodTable &t); // opens when the backup table exists
 QString BackupReport(const PeriodTable &t); // as PeriodReport, on the backup table
 
 // ---- Template database ----
-// The four register tables and their indexes, one statement each, in order.
+// The four register tables and their indexes, one statement each, in order;
+// on PostgreSQL preceded by NoCaseCollationCreate.
 QStringList RegisterTablesCreate(const Dialect &d);
+// The collation of the text columns where the engine does not have it built
+// in (PostgreSQL); empty on SQLite. Does nothing when it exists.
+QStringList NoCaseCollationCreate(const Dialect &d);
 
 } // namespace Sql

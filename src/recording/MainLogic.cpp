@@ -3,6 +3,7 @@
 #include "common/EntryLabel.h"
 #include "common/StringTable.h"
 #include "data/Query.h"
+#include "data/Schema.h"
 #include "data/Statements.h"
 #include "settings/Registry.h"
 #include "settings/SettingsKeys.h"
@@ -55,9 +56,22 @@ bool MainLogic::FormCreate()
 
     dbMain.setDatabaseName(reg->ReadString(Val::dbPath));
     QString error;
+    bool noSchema = false;
     // The second attempt gets past a share or server that was slow to answer.
-    for (int attempt = 0; attempt < 2 && !dbMain.connected(); ++attempt) {
+    for (int attempt = 0; attempt < 2 && !dbMain.connected() && !noSchema; ++attempt) {
         try {
+            dbMain.connect();
+        } catch (const DbError &e) {
+            error = e.message();
+            noSchema = e.kind() == DbError::Kind::NoSchema;
+        }
+    }
+    // A new, empty database (a fresh server database, typically) gets Horvo's
+    // tables only when the user says so.
+    if (noSchema
+        && m_ui.askYesNo(Str(65153), error + QStringLiteral("\n\n") + tr("Vill du skapa tabellerna nu?"))) {
+        try {
+            Schema::CreateRegisterTables(dbMain);
             dbMain.connect();
         } catch (const DbError &e) {
             error = e.message();

@@ -1,8 +1,11 @@
-// The database adapter: opening only real Horvo files, bound parameters and
-// field reading, queries after a disconnect, transactions and two programs
-// writing one file.
+// The database adapter: opening only real Horvo files and reachable servers,
+// bound parameters and field reading, queries after a disconnect,
+// transactions and two programs writing one database.
 #include "DataFixture.h"
 #include "data/Statements.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <QFile>
 #include <QLocale>
@@ -10,6 +13,7 @@
 #include <QThread>
 #include <QtTest>
 #include <atomic>
+#include <optional>
 #include <thread>
 
 class TstDatabase : public QObject {
@@ -121,7 +125,7 @@ private slots:
         db.setDatabaseName(path);
         db.connect();
         db.execDirect(Sql::UsersCheck());
-        QCOMPARE(QDir(dir.filePath("my data #1?%20x")).entryList(QDir::Files), QStringList({"Time Data.mdb"}));
+        QCOMPARE(QDir(dir.filePath("my data #1?%20x")).entryList(QDir::Files), QStringList({ "Time Data.mdb" }));
         QVERIFY_THROWS_EXCEPTION(DbError, Schema::CreateNewDatabaseFile(path));
     }
 
@@ -149,11 +153,18 @@ private slots:
         t.exec("INSERT INTO Uppdragsgivare (Namn) VALUES ('B')");
         t.exec("INSERT INTO Arbetsuppgifter (Namn) VALUES ('C')");
         t.exec("INSERT INTO Prislista (UppgiftORUser) VALUES ('D')");
-        QCOMPARE(t.value("SELECT Nr FROM Users"), "0");
-        QCOMPARE(t.value("SELECT Nr || '|' || DebiteringsTyp FROM Uppdragsgivare"), "0|0");
-        QCOMPARE(t.value("SELECT Nr || '|' || Pris || '|' || spec FROM Arbetsuppgifter"), "0|0.0|0");
-        QCOMPARE(t.value("SELECT Uppdragsgivare || '|' || Typ FROM Prislista"), "0|0");
-        QCOMPARE(t.value("SELECT count(*) FROM pragma_index_list('Uppdragsgivare')"), "8");
+        TQuery q(t.db);
+        q.SetSQL("SELECT Nr FROM Users");
+        QCOMPARE(openRows(q, { "Nr" }), QStringList({ "0" }));
+        q.SetSQL("SELECT Nr, DebiteringsTyp FROM Uppdragsgivare");
+        QCOMPARE(openRows(q, { "Nr", "DebiteringsTyp" }), QStringList({ "0|0" }));
+        q.SetSQL("SELECT Nr, Pris, spec FROM Arbetsuppgifter");
+        QCOMPARE(openRows(q, { "Nr", "Pris", "spec" }), QStringList({ "0|0|0" }));
+        q.Open();
+        QCOMPARE(q.FieldIsNull("Pris"), false);
+        q.SetSQL("SELECT Uppdragsgivare, Typ FROM Prislista");
+        QCOMPARE(openRows(q, { "Uppdragsgivare", "Typ" }), QStringList({ "0|0" }));
+        QCOMPARE(t.indexes("Uppdragsgivare").size(), 8);
     }
 
     void parameterKinds()
@@ -170,8 +181,9 @@ private slots:
         q.ParamDateTime("P5", 46000.75);
         q.ParamBool("P6", true);
         q.ExecSQL();
-        QCOMPARE(t.value("SELECT typeof(i) || typeof(s) || typeof(f) || typeof(d) || typeof(dt) FROM k"),
-            "integertextrealrealreal");
+        if (!t.onServer())
+            QCOMPARE(t.value("SELECT typeof(i) || typeof(s) || typeof(f) || typeof(d) || typeof(dt) FROM k"),
+                "integertextrealrealreal");
 
         q.SetSQL("SELECT * FROM k");
         q.Open();
@@ -337,16 +349,45 @@ private slots:
             QFAIL("the failing statement did not throw");
         } catch (const DbError &) {
         }
-        QCOMPARE(t.value("SELECT group_concat(Nr) FROM Users"), "1");
+        QCOMPARE(t.joined("SELECT Nr FROM Users ORDER BY Nr"), "1");
+        QVERIFY(!t.db.inTransaction());
         QVERIFY_THROWS_EXCEPTION(DbError, t.db.commit());
         QVERIFY_THROWS_EXCEPTION(DbError, t.db.rollback());
+
+        // A statement that fails inside a transaction (a probe) is undone
+        // alone; the transaction goes on and commits what else it did.
+        {
+            Transaction tr(t.db);
+            t.exec("INSERT INTO Users (Nr) VALUES (3)");
+            QVERIFY_THROWS_EXCEPTION(DbError, t.exec("SELECT NoSuchColumn FROM Users"));
+            auto probe = NewQuery(t.db);
+            probe->SetSQL("SELECT Nr FROM NoSuchTable");
+            QVERIFY_THROWS_EXCEPTION(DbError, probe->Open());
+            QVERIFY_THROWS_EXCEPTION(DbError, t.db.beginTransaction());
+            probe->SetSQL(Sql::UserInsert());
+            probe->ParamInteger("P1", 4);
+            for (const char *p : { "P2", "P3", "P4", "P5" })
+                probe->ParamText(p, "x");
+            probe->ExecSQL();
+            tr.commit();
+        }
+        QCOMPARE(t.joined("SELECT Nr FROM Users ORDER BY Nr"), "1,3,4");
+
+        // Disconnecting ends a transaction without its changes.
+        t.db.beginTransaction();
+        t.exec("INSERT INTO Users (Nr) VALUES (5)");
+        t.db.disconnect();
+        QVERIFY(!t.db.inTransaction());
+        QCOMPARE(t.joined("SELECT Nr FROM Users ORDER BY Nr"), "1,3,4");
     }
 
-    // Another program's write transaction makes a writer wait, not fail.
+    // Another program's write transaction makes a writer of the same row
+    // wait, not fail, and both changes count.
     void concurrentWriterWaits()
     {
         TempDatabase t;
         t.exec("CREATE TABLE w (x INTEGER)");
+        t.exec("INSERT INTO w VALUES (0)");
         QSemaphore holding;
         std::atomic<bool> committing { false };
         QString holderError;
@@ -356,7 +397,7 @@ private slots:
                 other.setDatabaseName(t.file);
                 other.connect();
                 Transaction tr(other);
-                other.execDirect("INSERT INTO w VALUES (1)");
+                other.execDirect("UPDATE w SET x = x + 1");
                 holding.release();
                 QThread::msleep(300); // meanwhile the other writer waits for the lock
                 committing = true;
@@ -370,7 +411,7 @@ private slots:
         QString error;
         try {
             auto q = NewQuery(t.db);
-            q->SetSQL("INSERT INTO w VALUES (2)");
+            q->SetSQL("UPDATE w SET x = x + 10");
             q->ExecSQL();
         } catch (const DbError &e) {
             error = e.message();
@@ -380,18 +421,19 @@ private slots:
         QCOMPARE(holderError, QString());
         QCOMPARE(error, QString());
         QVERIFY(waited);
-        QCOMPARE(t.value("SELECT group_concat(x) FROM (SELECT x FROM w ORDER BY x)"), "1,2");
+        QCOMPARE(t.value("SELECT x FROM w"), "11");
     }
 
     // A lock held past the wait time is a Locked error with a readable text.
     void lockTimeoutIsReported()
     {
         TempDatabase t;
+        t.exec("INSERT INTO Users (Nr, Fornamn) VALUES (1, 'Ada')");
         TDatabase other(QStringLiteral("other"));
         other.setDatabaseName(t.file);
         other.connect();
         Transaction tr(other);
-        other.execDirect("INSERT INTO Users (Nr) VALUES (1)");
+        other.execDirect("UPDATE Users SET Fornamn = 'Bo' WHERE Nr = 1");
 
         t.db.disconnect();
         t.db.setBusyTimeout(50);
@@ -404,10 +446,194 @@ private slots:
             QFAIL("wrote past another program's lock");
         } catch (const DbError &e) {
             QCOMPARE(e.kind(), DbError::Kind::Locked);
-            QVERIFY(!e.message().startsWith("database is locked"));
+            QVERIFY2(e.message().startsWith("Databasen används just nu av någon annan"), qPrintable(e.message()));
         }
         // Reading is not blocked by a writer that has not committed.
         q->SetSQL(Sql::UsersCheck());
+        QCOMPARE(openRows(*q, { "Nr", "Fornamn" }), QStringList({ "1|Ada" }));
+    }
+
+    // A database without Horvo's tables is refused with its own kind; the
+    // tables are made on request, and then it opens.
+    void databaseWithoutTables()
+    {
+        QTemporaryDir dir;
+        std::unique_ptr<ScratchDatabase> server;
+        QString name;
+        if (testServerUrl().isEmpty()) {
+            name = dir.filePath("Empty.mdb");
+            QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "raw");
+            raw.setDatabaseName(name);
+            QVERIFY(raw.open());
+            QSqlQuery(raw).exec("CREATE TABLE x (a INTEGER)");
+            QSqlQuery(raw).exec("DROP TABLE x");
+            raw.close();
+            raw = QSqlDatabase();
+            QSqlDatabase::removeDatabase("raw");
+        } else {
+            server = std::make_unique<ScratchDatabase>(testServerUrl());
+            name = server->url();
+        }
+        TDatabase db;
+        db.setDatabaseName(name);
+        try {
+            db.connect();
+            QFAIL("connected to a database without tables");
+        } catch (const DbError &e) {
+            QCOMPARE(e.kind(), DbError::Kind::NoSchema);
+            QVERIFY2(e.message().contains("saknar Horvos tabeller"), qPrintable(e.message()));
+        }
+        QVERIFY(!db.connected());
+        Schema::CreateRegisterTables(db);
+        QVERIFY(db.connected());
+        db.disconnect();
+        db.connect();
+        auto q = NewQuery(db);
+        q->SetSQL(Sql::UsersCheck());
+        q->Open();
+        QCOMPARE(q->RecordCount(), 0);
+        // Text columns ignore letter case on the new tables, too.
+        q->SetSQL(Sql::ClientInsert());
+        q->ParamInteger("P1", 1);
+        for (const char *p : { "P2", "P3", "P4", "P5", "P6", "P7" })
+            q->ParamText(p, "Åkeri AB");
+        q->ParamInteger("P8", 0);
+        q->ExecSQL();
+        q->SetSQL("SELECT Nr FROM Uppdragsgivare WHERE Namn = :P1");
+        q->ParamText("P1", "ÅKERI ab");
+        q->Open();
+        QCOMPARE(q->RecordCount(), 1);
+        if (!testServerUrl().isEmpty()) { // SQLite folds ASCII letters only
+            q->ParamText("P1", "åkeri ab");
+            q->Open();
+            QCOMPARE(q->RecordCount(), 1);
+        }
+    }
+
+    // Server addresses that fail before any login; no server is needed.
+    void serverAddressFailures_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<DbError::Kind>("kind");
+        QTest::addColumn<QString>("inMessage");
+        QTest::newRow("nothing listens") << "postgresql://horvo:Hemligt1@127.0.0.1:1/horvo"
+                                         << DbError::Kind::ServerUnreachable << "127.0.0.1:1 kan inte nås";
+        QTest::newRow("no socket folder") << "postgresql://horvo:Hemligt1@/horvo?host=%2Fno%2Fsuch%20folder"
+                                          << DbError::Kind::ServerUnreachable << "/no/such folder kan inte nås";
+        QTest::newRow("port is not a number") << "postgresql://horvo:Hemligt1@localhost:port/horvo"
+                                              << DbError::Kind::ServerUnreachable << "ingen giltig serveradress";
+        QTest::newRow("semicolon in a parameter")
+            << "postgresql://horvo:Hemligt1@localhost/horvo?sslmode=disable%3Bhost%3Devil"
+            << DbError::Kind::ServerUnreachable << "ingen giltig serveradress";
+        QTest::newRow("unknown parameter name") << "postgresql://horvo:Hemligt1@localhost/horvo?Bad%20Key=1"
+                                                << DbError::Kind::ServerUnreachable << "ingen giltig serveradress";
+    }
+
+    void serverAddressFailures()
+    {
+        QFETCH(QString, url);
+        QFETCH(DbError::Kind, kind);
+        QFETCH(QString, inMessage);
+        TDatabase db;
+        db.setDatabaseName(url);
+        QCOMPARE(db.engine(), Engine::PostgreSQL);
+        try {
+            db.connect();
+            QFAIL("connected");
+        } catch (const DbError &e) {
+            QCOMPARE(e.kind(), kind);
+            QVERIFY2(e.message().contains(inMessage), qPrintable(e.message()));
+            QVERIFY2(!e.message().contains("Hemligt1"), qPrintable(e.message()));
+        }
+        QVERIFY(!db.connected());
+        QVERIFY(!db.displayName().contains("Hemligt1"));
+    }
+
+    // Logins on a real server: a wrong password, a database that is not
+    // there, a password that needs percent-encoding, the Unix socket.
+    void serverLogins()
+    {
+        const QString server = testServerUrl();
+        if (server.isEmpty())
+            QSKIP("HORVO_TEST_PG_URL is not set");
+        const QUrl base(server);
+        auto attempt = [](const QString &name) -> std::optional<DbError> {
+            TDatabase db;
+            db.setDatabaseName(name);
+            try {
+                db.connect(TDatabase::Tables::Optional);
+                return std::nullopt;
+            } catch (const DbError &e) {
+                return e;
+            }
+        };
+
+        QUrl wrong = base;
+        wrong.setPassword("Fel-" + base.password());
+        auto e = attempt(wrong.toString());
+        QVERIFY(e);
+        QCOMPARE(e->kind(), DbError::Kind::AuthFailed);
+        QVERIFY2(e->message().contains("godtog inte användarnamnet eller lösenordet"), qPrintable(e->message()));
+        QVERIFY(!e->message().contains(wrong.password()));
+
+        QUrl missing = base;
+        missing.setPath("/horvo_no_such_database");
+        e = attempt(missing.toString());
+        QVERIFY(e);
+        QCOMPARE(e->kind(), DbError::Kind::FileMissing);
+        QVERIFY2(e->message().contains("horvo_no_such_database finns inte"), qPrintable(e->message()));
+
+        // A user whose password holds URL delimiters, written percent-encoded.
+        const QString role = QStringLiteral("horvo_u_%1").arg(QCoreApplication::applicationPid());
+        const QString password = QStringLiteral("p@ss:w/rd %?#;'\\å");
+        {
+            TDatabase admin(QStringLiteral("admin"));
+            admin.setDatabaseName(server);
+            admin.connect(TDatabase::Tables::Optional);
+            admin.execDirect("DROP ROLE IF EXISTS " + role);
+            QString literal = password;
+            literal.replace("'", "''");
+            admin.execDirect(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'").arg(role, literal));
+        }
+        QUrl encoded = base;
+        encoded.setUserName(role);
+        encoded.setPassword(password);
+        e = attempt(encoded.toString(QUrl::FullyEncoded));
+        QVERIFY2(!e, e ? qPrintable(e->message()) : "");
+        {
+            TDatabase admin(QStringLiteral("admin"));
+            admin.setDatabaseName(server);
+            admin.connect(TDatabase::Tables::Optional);
+            admin.execDirect("DROP ROLE " + role);
+        }
+
+        const QString socketUrl = qEnvironmentVariable("HORVO_TEST_PG_SOCKET_URL");
+        if (!socketUrl.isEmpty()) {
+            e = attempt(socketUrl);
+            QVERIFY2(!e, e ? qPrintable(e->message()) : "");
+        }
+    }
+
+    // A server connection that was cut fails its next statement with a
+    // readable error; the statement after it connects anew.
+    void lostServerConnection()
+    {
+        if (testServerUrl().isEmpty())
+            QSKIP("HORVO_TEST_PG_URL is not set");
+        TempDatabase t;
+        TDatabase other(QStringLiteral("other"));
+        other.setDatabaseName(t.file);
+        other.connect();
+        other.execDirect("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                         "WHERE datname = current_database() AND pid <> pg_backend_pid()");
+        auto q = NewQuery(t.db);
+        q->SetSQL(Sql::UsersCheck());
+        try {
+            q->Open();
+            QFAIL("read on a cut connection");
+        } catch (const DbError &e) {
+            QCOMPARE(e.kind(), DbError::Kind::NoConnection);
+        }
         q->Open();
         QCOMPARE(q->RecordCount(), 0);
     }

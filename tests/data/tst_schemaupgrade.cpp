@@ -19,18 +19,20 @@ struct OldLayout {
     bool spec = true;
     bool psw = true;
     bool pause = true;
+    bool index = true; // on the period tables' DatumTidIn
 };
 
 void makeOldLayout(TempDatabase &t, OldLayout old)
 {
     for (const char *table : { "Users", "Arbetsuppgifter" })
         t.exec(QStringLiteral("DROP TABLE ") + QLatin1String(table));
-    t.exec(QStringLiteral("CREATE TABLE Users (Id INTEGER PRIMARY KEY, Nr INTEGER, Fornamn VARCHAR(50), "
-                          "Efternamn VARCHAR(50), FullNamn VARCHAR(50)%1)")
-               .arg(old.psw ? QStringLiteral(", psw VARCHAR(50)") : QString()));
-    t.exec(QStringLiteral("CREATE TABLE Arbetsuppgifter (ID INTEGER PRIMARY KEY, Nr INTEGER, Namn VARCHAR(50), "
-                          "Pris DOUBLE PRECISION%1)")
-               .arg(old.spec ? QStringLiteral(", spec INTEGER") : QString()));
+    const QString counter = t.db.dialect().counter();
+    t.exec(QStringLiteral("CREATE TABLE Users (Id %1, Nr INTEGER, Fornamn VARCHAR(50), "
+                          "Efternamn VARCHAR(50), FullNamn VARCHAR(50)%2)")
+               .arg(counter, old.psw ? QStringLiteral(", psw VARCHAR(50)") : QString()));
+    t.exec(QStringLiteral("CREATE TABLE Arbetsuppgifter (ID %1, Nr INTEGER, Namn VARCHAR(50), "
+                          "Pris DOUBLE PRECISION%2)")
+               .arg(counter, old.spec ? QStringLiteral(", spec INTEGER") : QString()));
     t.exec("INSERT INTO Users (Nr, Fornamn, Efternamn, FullNamn) VALUES (3, 'Zore', 'Vedu', 'Zore Vedu')");
     t.exec("INSERT INTO Users (Nr, Fornamn, Efternamn, FullNamn) VALUES (5, 'Bo', 'Ek', 'Bo Ek')");
     t.exec("INSERT INTO Arbetsuppgifter (Nr, Namn, Pris) VALUES (5, 'Konsult', 500)");
@@ -40,9 +42,13 @@ void makeOldLayout(TempDatabase &t, OldLayout old)
                                            "TotalTid DOUBLE PRECISION, Anteckning TEXT, Kostnad DOUBLE PRECISION")
         + (old.pause ? QStringLiteral(", PauseTid DOUBLE PRECISION") : QString());
     // User 3 has a backup table, user 5 has none.
-    t.exec("CREATE TABLE \"3\" (ID INTEGER PRIMARY KEY AUTOINCREMENT, " + columns + ")");
+    t.exec("CREATE TABLE \"3\" (ID " + counter + ", " + columns + ")");
     t.exec("CREATE TABLE \"3Backup\" (ID INTEGER, " + columns + ")");
-    t.exec("CREATE TABLE \"5\" (ID INTEGER PRIMARY KEY AUTOINCREMENT, " + columns + ")");
+    t.exec("CREATE TABLE \"5\" (ID " + counter + ", " + columns + ")");
+    if (old.index) {
+        t.exec("CREATE INDEX \"3_DatumTidIn\" ON \"3\" (DatumTidIn)");
+        t.exec("CREATE INDEX \"5_DatumTidIn\" ON \"5\" (DatumTidIn)");
+    }
     const double d = DayCount::fromDate(QDate(2026, 3, 10));
     for (const char *table : { "\"3\"", "\"3Backup\"", "\"5\"" })
         t.exec(
@@ -68,9 +74,9 @@ private slots:
     {
         TempDatabase t;
         makeOldLayout(t, {});
-        const QString before = t.value("SELECT group_concat(sql, ';') FROM sqlite_master").toString();
+        const QString before = t.layout();
         QCOMPARE(upgrade(t.db), QStringList());
-        QCOMPARE(t.value("SELECT group_concat(sql, ';') FROM sqlite_master").toString(), before);
+        QCOMPARE(t.layout(), before);
     }
 
     // Once, with the message first: every existing task becomes general.
@@ -79,7 +85,7 @@ private slots:
         TempDatabase t;
         makeOldLayout(t, { .spec = false });
         QCOMPARE(upgrade(t.db), QStringList({ "65139" }));
-        QCOMPARE(t.value("SELECT group_concat(Nr || ':' || spec) FROM Arbetsuppgifter"), "5:-666,6:-666");
+        QCOMPARE(t.joined("SELECT spec FROM Arbetsuppgifter ORDER BY Nr"), "-666,-666");
         QCOMPARE(upgrade(t.db), QStringList());
     }
 
@@ -120,6 +126,19 @@ private slots:
         QCOMPARE(upgrade(t.db), QStringList());
     }
 
+    // Silently, in every period table.
+    void missingIndex()
+    {
+        TempDatabase t;
+        makeOldLayout(t, { .index = false });
+        QCOMPARE(upgrade(t.db), QStringList());
+        QCOMPARE(t.indexes("3"), QStringList({ "3_DatumTidIn" }));
+        QCOMPARE(t.indexes("5"), QStringList({ "5_DatumTidIn" }));
+        const QString after = t.layout();
+        QCOMPARE(upgrade(t.db), QStringList());
+        QCOMPARE(t.layout(), after);
+    }
+
     // A step that fails does not stop the later ones; the failure is told
     // once, at the end.
     void failedStepIsReportedAtTheEnd()
@@ -135,6 +154,24 @@ private slots:
             QVERIFY2(t.hasColumn(table, "PauseTid"), table);
     }
 
+    // Run inside a transaction, the failing probes do not spoil it: the
+    // changes after them are made and kept.
+    void insideTransaction()
+    {
+        TempDatabase t;
+        makeOldLayout(t, { .spec = false, .psw = false, .pause = false });
+        {
+            Transaction tr(t.db);
+            QCOMPARE(upgrade(t.db), QStringList({ "65139" }));
+            tr.commit();
+        }
+        QCOMPARE(t.joined("SELECT spec FROM Arbetsuppgifter ORDER BY Nr"), "-666,-666");
+        QVERIFY(t.hasColumn("Users", "psw"));
+        for (const char *table : { "3", "3Backup", "5" })
+            QVERIFY2(t.hasColumn(table, "PauseTid"), table);
+        QCOMPARE(upgrade(t.db), QStringList());
+    }
+
     // Another program holds the database: every change fails, the failure is told.
     void lockedDatabase()
     {
@@ -148,7 +185,10 @@ private slots:
             other.setDatabaseName(t.file);
             other.connect();
             Transaction holding(other);
-            other.execDirect("INSERT INTO Users (Nr) VALUES (9)");
+            // SQLite locks the whole file for a writer; PostgreSQL locks
+            // tables and rows, so the period tables are locked by name.
+            other.execDirect(t.onServer() ? QStringLiteral("LOCK TABLE \"3\", \"5\" IN SHARE MODE")
+                                          : QStringLiteral("INSERT INTO Users (Nr) VALUES (9)"));
             QCOMPARE(upgrade(t.db), QStringList({ "65140" }));
         }
         QVERIFY(!t.hasColumn("3", "PauseTid"));

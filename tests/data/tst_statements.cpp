@@ -126,6 +126,9 @@ private slots:
         q.SetSQL(Sql::UsersLabelsUnsorted());
         QCOMPARE(sorted(openRows(q, { "FullNamn", "Nr" })), sorted({ "ada |7", "Bo Ek|5", "Zore Vedu|3" }));
 
+        q.SetSQL(Sql::UsersFirstNames());
+        QCOMPARE(openRows(q, { "Nr", "Fornamn" }), QStringList({ "7|ada", "5|Bo", "3|Zore" }));
+
         q.SetSQL(Sql::UserFirstName());
         q.ParamInteger("P1", 7);
         QCOMPARE(openRows(q, { "Nr", "Fornamn" }), QStringList({ "7|ada" }));
@@ -379,7 +382,10 @@ private slots:
         q.ParamInteger("P3", 1);
         q.ParamText("P4", "Ritning (6)");
         q.ExecSQL();
-        QCOMPARE(t.value("SELECT DISTINCT typeof(TimKostnad) FROM Prislista WHERE TimKostnad IS NOT NULL"), "text");
+        if (t.onServer())
+            QVERIFY(t.columnType("Prislista", "TimKostnad").startsWith("VARCHAR"));
+        else
+            QCOMPARE(t.value("SELECT DISTINCT typeof(TimKostnad) FROM Prislista WHERE TimKostnad IS NOT NULL"), "text");
 
         q.Clear();
         q.SetSQL(Sql::PriceList());
@@ -450,6 +456,7 @@ private slots:
         Schema::CreatePeriodTable(t.db, *table);
         QVERIFY(t.tableExists("7"));
         QVERIFY(!t.tableExists("007"));
+        QCOMPARE(t.indexes("7"), QStringList({ "7_DatumTidIn" }));
         const PeriodTable p(7);
 
         insertEnginePeriod(t.db, p, D, 12, 5, 0.5 * H, 0, "midnatt", 650.5);
@@ -495,7 +502,10 @@ private slots:
 
         QCOMPARE(t.value("SELECT count(*) FROM \"7\" WHERE Aktiv=False"), "5");
         // Whole days stay floating-point values.
-        QCOMPARE(t.value("SELECT group_concat(DISTINCT typeof(DatumTidIn)) FROM \"7\""), "real");
+        if (t.onServer())
+            QCOMPARE(t.columnType("7", "DatumTidIn"), "DOUBLE PRECISION");
+        else
+            QCOMPARE(t.value("SELECT group_concat(DISTINCT typeof(DatumTidIn)) FROM \"7\""), "real");
 
         TQuery q(t.db);
         // Today's totals: periods started after midnight, not the one started
@@ -598,6 +608,11 @@ private slots:
         t.exec(Sql::PeriodDrop(p));
         QVERIFY(!t.tableExists("7"));
         QVERIFY_THROWS_EXCEPTION(DbError, q.Open());
+        // The index went with the table: the number can be given again.
+        Schema::CreatePeriodTable(t.db, p);
+        QCOMPARE(t.indexes("7"), QStringList({ "7_DatumTidIn" }));
+        QVERIFY_THROWS_EXCEPTION(DbError, Schema::CreatePeriodTable(t.db, p));
+        QVERIFY(!t.db.inTransaction());
     }
 
     void backupTable()

@@ -22,7 +22,13 @@ struct FakeUi : MainUi, UpgradeMessages {
     int passwordAsked = 0;
     bool statusShown = false;
     void message(const QString &text) override { messages << text; }
-    bool askYesNo(const QString &, const QString &) override { return true; }
+    bool yesNoAnswer = true;
+    int questions = 0;
+    bool askYesNo(const QString &, const QString &) override
+    {
+        ++questions;
+        return yesNoAnswer;
+    }
     int askPassword(int) override
     {
         ++passwordAsked;

@@ -2,6 +2,9 @@
 
 #include "common/StringTable.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
 const QString kUser = QStringLiteral("Zore Vedu (3)");
 const QString kClient = QStringLiteral("Kontor AB (12)");
 const QString kTask = QStringLiteral("Konsult (5)");
@@ -27,6 +30,8 @@ private slots:
     void pausedRestoreShowsTodayPlusWorked();
     void todayTotalExcludesMidnightStart();
     void daylightSavingCountsRealTime();
+    void emptyDatabaseGetsTablesWhenConfirmed_data();
+    void emptyDatabaseGetsTablesWhenConfirmed();
 };
 
 void TestPeriodEngine::stopRoundsToClockMinutes_data()
@@ -397,6 +402,40 @@ void TestPeriodEngine::daylightSavingCountsRealTime()
     QCOMPARE(rows.size(), 1);
     QCOMPARE(DayCount::toQDateTime(rows[0].out), QDateTime(QDate(2026, 3, 29), QTime(3, 10, 0)));
     QCOMPARE(secondsOf(rows[0].total), qint64(20 * 60));
+}
+
+void TestPeriodEngine::emptyDatabaseGetsTablesWhenConfirmed_data()
+{
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("yes") << true;
+    QTest::newRow("no") << false;
+}
+
+void TestPeriodEngine::emptyDatabaseGetsTablesWhenConfirmed()
+{
+    QFETCH(bool, confirm);
+    RecordingFixture f;
+    const QString empty = f.dir.filePath(QStringLiteral("empty.db"));
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+        raw.setDatabaseName(empty);
+        QVERIFY(raw.open());
+        QSqlQuery(raw).exec(QStringLiteral("CREATE TABLE other (x INTEGER)"));
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+    {
+        auto reg = NewRegistry();
+        reg->OpenKey(Keys::Settings, true);
+        reg->WriteString(Val::dbPath, empty);
+    }
+    f.ui.yesNoAnswer = confirm;
+    MainLogic m(f.ui, f.clock);
+    QCOMPARE(m.FormCreate(), confirm);
+    QCOMPARE(f.ui.questions, 1);
+    QCOMPARE(m.CheckConnection(), confirm);
+    if (!confirm)
+        QVERIFY(f.ui.messages.value(0).startsWith(Str(65187)));
 }
 
 int main(int argc, char **argv)
