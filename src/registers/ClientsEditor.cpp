@@ -1,4 +1,5 @@
 #include "registers/ClientsEditor.h"
+#include "registers/EditorCommon.h"
 
 #include "common/EntryLabel.h"
 #include "common/Numbers.h"
@@ -23,23 +24,11 @@ ClientsEditor::ClientsEditor(TDatabase &db, EditorUi &ui)
     ClearPriceGrid();
 }
 
-void ClientsEditor::guarded(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const DbError &e) {
-        m_ui.message(e.message());
-    }
-}
-
 void ClientsEditor::LoadComs()
 {
-    auto q = NewQuery(m_db);
-    q->SetSQL(Sql::ClientsAll());
-    q->Open();
-    eltUppdragsgivarLista.clear();
-    for (q->First(); !q->Eof(); q->Next())
-        eltUppdragsgivarLista << ListRow { q->FieldText(QStringLiteral("Nr")), q->FieldText(QStringLiteral("Namn")) };
+    EditorCommon::LoadList(m_db, Sql::ClientsAll(), eltUppdragsgivarLista, [](const TQuery &q) {
+        return ListRow { q.FieldText(QStringLiteral("Nr")), q.FieldText(QStringLiteral("Namn")) };
+    });
 }
 
 void ClientsEditor::CompletePriceList(int client)
@@ -100,7 +89,7 @@ void ClientsEditor::ShowPriceList(int t)
     ClearPriceGrid();
     if (!client)
         return;
-    guarded([&] {
+    EditorCommon::ShowingErrors(m_ui, [&] {
         auto q = NewQuery(m_db);
         q->SetSQL(Sql::PriceList());
         q->ParamInteger(P1, t);
@@ -122,27 +111,20 @@ void ClientsEditor::ClearPriceGrid()
 
 void ClientsEditor::eltUppdragsgivarListaAfterSelectionChange(const QString &nrText)
 {
-    const auto client = PeriodTable::fromText(nrText);
-    if (!client)
-        return;
-    guarded([&] {
-        auto q = NewQuery(m_db);
-        q->SetSQL(Sql::ClientByNr());
-        q->ParamInteger(P1, client->number());
-        q->Open();
-        if (q->Eof())
-            return;
-        edNr = q->FieldText(QStringLiteral("Nr"));
-        edName = q->FieldText(QStringLiteral("Namn"));
-        edAddress = q->FieldText(QStringLiteral("Adress"));
-        edPostAddress = q->FieldText(QStringLiteral("PostAdress"));
-        edContact = q->FieldText(QStringLiteral("Kontakt"));
-        edTelephone = q->FieldText(QStringLiteral("Telefon"));
-        edemail = q->FieldText(QStringLiteral("epost"));
-        rbdebarb = q->FieldInt(QStringLiteral("DebiteringsTyp")) != 0;
+    const auto fill = [this](const TQuery &q, int nr) {
+        edNr = q.FieldText(QStringLiteral("Nr"));
+        edName = q.FieldText(QStringLiteral("Namn"));
+        edAddress = q.FieldText(QStringLiteral("Adress"));
+        edPostAddress = q.FieldText(QStringLiteral("PostAdress"));
+        edContact = q.FieldText(QStringLiteral("Kontakt"));
+        edTelephone = q.FieldText(QStringLiteral("Telefon"));
+        edemail = q.FieldText(QStringLiteral("epost"));
+        rbdebarb = q.FieldInt(QStringLiteral("DebiteringsTyp")) != 0;
         rbdebanst = !rbdebarb;
-        CompletePriceList(client->number());
-    });
+        CompletePriceList(nr);
+    };
+    if (!EditorCommon::LoadRecord(m_db, m_ui, nrText, Sql::ClientByNr(), fill))
+        return;
     ShowPriceList(rbdebanst ? 0 : 1);
 }
 
@@ -177,23 +159,17 @@ bool ClientsEditor::sgPrisListaSetEditText(int row, const QString &text)
 
 bool ClientsEditor::btnSaveClick()
 {
-    const auto client = PeriodTable::fromText(edNr);
-    if (!client) {
-        m_ui.message(Str(65166));
-        m_ui.focus(QStringLiteral("edNr"));
+    const auto client = EditorCommon::NumberOrFocus(m_ui, edNr, 65166);
+    if (!client)
         return false;
-    }
     if (!rbdebanst && !rbdebarb) {
         m_ui.message(Str(65167));
         return false;
     }
     const int c = client->number();
     const int type = rbdebanst ? 0 : 1;
-    if (edName.isEmpty()) {
-        m_ui.message(Str(65136));
-        m_ui.focus(QStringLiteral("edName"));
+    if (!EditorCommon::NameOrFocus(m_ui, edName, 65136))
         return false;
-    }
     // Every price is checked before anything is written: a stored price in
     // another number format would otherwise stop the save half way.
     const bool withPrices = !sgPrisLista.isEmpty() && !sgPrisLista.first().label.isEmpty();
@@ -210,52 +186,41 @@ bool ClientsEditor::btnSaveClick()
             prices << *v;
         }
     }
-    try {
-        auto q = NewQuery(m_db);
-        q->SetSQL(Sql::ClientNrExists());
-        q->ParamInteger(P1, c);
-        q->Open();
-        if (!q->Eof() && !m_ui.askYesNo(Str(65153), Str(65158)))
-            return false;
-
-        Transaction t(m_db);
-        q->SetSQL(Sql::ClientDelete());
-        q->ParamInteger(P1, c);
-        q->ExecSQL();
-        q->SetSQL(Sql::ClientInsert());
-        q->ParamInteger(P1, c);
-        q->ParamText(P2, edName);
-        q->ParamText(P3, edAddress);
-        q->ParamText(P4, edPostAddress);
-        q->ParamText(QStringLiteral(":P5"), edContact);
-        q->ParamText(QStringLiteral(":P6"), edTelephone);
-        q->ParamText(QStringLiteral(":P7"), edemail);
-        q->ParamInteger(QStringLiteral(":P8"), type);
-        q->ExecSQL();
-        if (withPrices) {
-            auto del = NewQuery(m_db);
-            del->SetSQL(Sql::PriceDelete());
-            auto ins = NewQuery(m_db);
-            ins->SetSQL(Sql::PriceInsert());
-            for (int row = 0; row < sgPrisLista.size(); ++row) {
-                const QString &label = sgPrisLista.at(row).label;
-                del->ParamInteger(P2, c);
-                del->ParamInteger(P3, type);
-                del->ParamText(P4, label);
-                del->ExecSQL();
-                ins->ParamFloatText(P1, prices.at(row));
-                ins->ParamInteger(P2, c);
-                ins->ParamInteger(P3, type);
-                ins->ParamText(P4, label);
-                ins->ExecSQL();
-            }
+    const auto write = [&](TQuery &q) {
+        q.SetSQL(Sql::ClientDelete());
+        q.ParamInteger(P1, c);
+        q.ExecSQL();
+        q.SetSQL(Sql::ClientInsert());
+        q.ParamInteger(P1, c);
+        q.ParamText(P2, edName);
+        q.ParamText(P3, edAddress);
+        q.ParamText(P4, edPostAddress);
+        q.ParamText(QStringLiteral(":P5"), edContact);
+        q.ParamText(QStringLiteral(":P6"), edTelephone);
+        q.ParamText(QStringLiteral(":P7"), edemail);
+        q.ParamInteger(QStringLiteral(":P8"), type);
+        q.ExecSQL();
+        if (!withPrices)
+            return;
+        auto del = NewQuery(m_db);
+        del->SetSQL(Sql::PriceDelete());
+        auto ins = NewQuery(m_db);
+        ins->SetSQL(Sql::PriceInsert());
+        for (int row = 0; row < sgPrisLista.size(); ++row) {
+            const QString &label = sgPrisLista.at(row).label;
+            del->ParamInteger(P2, c);
+            del->ParamInteger(P3, type);
+            del->ParamText(P4, label);
+            del->ExecSQL();
+            ins->ParamFloatText(P1, prices.at(row));
+            ins->ParamInteger(P2, c);
+            ins->ParamInteger(P3, type);
+            ins->ParamText(P4, label);
+            ins->ExecSQL();
         }
-        t.commit();
-        LoadComs();
-    } catch (const DbError &e) {
-        m_ui.message(e.message());
+    };
+    if (!EditorCommon::ReplaceRecord(m_db, m_ui, Sql::ClientNrExists(), c, 65158, write, [this] { LoadComs(); }))
         return false;
-    }
     btnClearClick();
     m_ui.refreshMain();
     return true;
@@ -275,19 +240,14 @@ void ClientsEditor::btnClearClick()
 
 bool ClientsEditor::btnDeleteClick()
 {
-    if (edNr.isEmpty()) {
-        m_ui.message(Str(65137));
-        return false;
-    }
-    if (!m_ui.askYesNo(Str(65153), Str(65159)) || !m_ui.askYesNo(Str(65153), Str(65160)))
+    if (!EditorCommon::ConfirmDelete(m_ui, edNr, 65137, 65159, 65160))
         return false;
     const auto client = PeriodTable::fromText(edNr);
     if (!client) {
         m_ui.message(Str(65166));
         return false;
     }
-    try {
-        Transaction t(m_db);
+    const bool deleted = EditorCommon::WriteInTransaction(m_db, m_ui, [&] {
         auto q = NewQuery(m_db);
         q->SetSQL(Sql::ClientDelete());
         q->ParamInteger(P1, client->number());
@@ -295,13 +255,9 @@ bool ClientsEditor::btnDeleteClick()
         q->SetSQL(Sql::PricesDeleteForClient());
         q->ParamInteger(P1, client->number());
         q->ExecSQL();
-        t.commit();
-    } catch (const DbError &e) {
-        m_ui.message(e.message());
+    });
+    if (!deleted)
         return false;
-    }
-    m_ui.message(Str(65138));
-    guarded([&] { LoadComs(); });
-    m_ui.refreshMain();
+    EditorCommon::FinishDelete(m_ui, 65138, [this] { LoadComs(); });
     return true;
 }

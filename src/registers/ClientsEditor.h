@@ -4,7 +4,6 @@
 
 #include <QList>
 #include <QString>
-#include <functional>
 
 // One row of the price grid: the entry label of a user or task, its price text.
 struct PriceRow {
@@ -52,7 +51,6 @@ public:
     bool btnDeleteClick();
 
 private:
-    void guarded(const std::function<void()> &f);
     TDatabase &m_db;
     EditorUi &m_ui;
 };

@@ -1,4 +1,5 @@
 #include "registers/TasksEditor.h"
+#include "registers/EditorCommon.h"
 
 #include "common/EntryLabel.h"
 #include "common/Numbers.h"
@@ -19,13 +20,10 @@ TasksEditor::TasksEditor(TDatabase &db, EditorUi &ui)
 
 void TasksEditor::LoadTasks()
 {
-    auto q = NewQuery(m_db);
-    q->SetSQL(Sql::TasksAll());
-    q->Open();
-    eltArbetsuppgiftslista.clear();
-    for (q->First(); !q->Eof(); q->Next())
-        eltArbetsuppgiftslista << ListRow { q->FieldText(QStringLiteral("Nr")), q->FieldText(QStringLiteral("Namn")),
-            Numbers::toText(q->FieldFloat(QStringLiteral("Pris"))) };
+    EditorCommon::LoadList(m_db, Sql::TasksAll(), eltArbetsuppgiftslista, [](const TQuery &q) {
+        return ListRow { q.FieldText(QStringLiteral("Nr")), q.FieldText(QStringLiteral("Namn")),
+            Numbers::toText(q.FieldFloat(QStringLiteral("Pris"))) };
+    });
 }
 
 void TasksEditor::LoadVisibility()
@@ -41,21 +39,12 @@ void TasksEditor::LoadVisibility()
 
 void TasksEditor::eltArbetsuppgiftslistaItemSelectedChange(const QString &nrText)
 {
-    const auto task = PeriodTable::fromText(nrText);
-    if (!task)
-        return;
-    try {
-        auto q = NewQuery(m_db);
-        q->SetSQL(Sql::TaskByNr());
-        q->ParamInteger(P1, task->number());
-        q->Open();
-        if (q->Eof())
-            return;
-        edNr = q->FieldText(QStringLiteral("Nr"));
-        edName = q->FieldText(QStringLiteral("Namn"));
-        edDefaultPrice = Numbers::toText(q->FieldFloat(QStringLiteral("Pris")));
-        const int spec = q->FieldInt(QStringLiteral("spec"));
-        m_loadedNr = task->number();
+    EditorCommon::LoadRecord(m_db, m_ui, nrText, Sql::TaskByNr(), [this](const TQuery &q, int nr) {
+        edNr = q.FieldText(QStringLiteral("Nr"));
+        edName = q.FieldText(QStringLiteral("Namn"));
+        edDefaultPrice = Numbers::toText(q.FieldFloat(QStringLiteral("Pris")));
+        const int spec = q.FieldInt(QStringLiteral("spec"));
+        m_loadedNr = nr;
         m_loadedSpec = spec;
         if (spec == kGeneral) {
             cbVisibleWithIndex = 0;
@@ -64,24 +53,14 @@ void TasksEditor::eltArbetsuppgiftslistaItemSelectedChange(const QString &nrText
             const int i = EntryLabel::find(cbVisibleWith.mid(1), QString::number(spec));
             cbVisibleWithIndex = i < 0 ? -1 : i + 1;
         }
-    } catch (const DbError &e) {
-        m_ui.message(e.message());
-    }
+    });
 }
 
 bool TasksEditor::btnSaveClick()
 {
-    const auto task = PeriodTable::fromText(edNr);
-    if (!task) {
-        m_ui.message(Str(65199));
-        m_ui.focus(QStringLiteral("edNr"));
+    const auto task = EditorCommon::NumberOrFocus(m_ui, edNr, 65199);
+    if (!task || !EditorCommon::NameOrFocus(m_ui, edName, 65168))
         return false;
-    }
-    if (edName.isEmpty()) {
-        m_ui.message(Str(65168));
-        m_ui.focus(QStringLiteral("edName"));
-        return false;
-    }
     if (edDefaultPrice.isEmpty())
         edDefaultPrice = QStringLiteral("0");
     const auto price = Numbers::parse(edDefaultPrice);
@@ -96,29 +75,19 @@ bool TasksEditor::btnSaveClick()
         spec = EntryLabel::number(cbVisibleWith.at(cbVisibleWithIndex)).value_or(kGeneral);
     else if (cbVisibleWithIndex < 0 && nr == m_loadedNr)
         spec = m_loadedSpec;
-    try {
-        auto q = NewQuery(m_db);
-        q->SetSQL(Sql::TaskNrExists());
-        q->ParamInteger(P1, nr);
-        q->Open();
-        if (!q->Eof() && !m_ui.askYesNo(Str(65153), Str(65161)))
-            return false;
-        Transaction t(m_db);
-        q->SetSQL(Sql::TaskDelete());
-        q->ParamInteger(P1, nr);
-        q->ExecSQL();
-        q->SetSQL(Sql::TaskInsert());
-        q->ParamInteger(P1, nr);
-        q->ParamText(QStringLiteral(":P2"), edName);
-        q->ParamFloat(QStringLiteral(":P3"), *price);
-        q->ParamInteger(QStringLiteral(":P4"), spec);
-        q->ExecSQL();
-        t.commit();
-        LoadTasks();
-    } catch (const DbError &e) {
-        m_ui.message(e.message());
+    const auto write = [&](TQuery &q) {
+        q.SetSQL(Sql::TaskDelete());
+        q.ParamInteger(P1, nr);
+        q.ExecSQL();
+        q.SetSQL(Sql::TaskInsert());
+        q.ParamInteger(P1, nr);
+        q.ParamText(QStringLiteral(":P2"), edName);
+        q.ParamFloat(QStringLiteral(":P3"), *price);
+        q.ParamInteger(QStringLiteral(":P4"), spec);
+        q.ExecSQL();
+    };
+    if (!EditorCommon::ReplaceRecord(m_db, m_ui, Sql::TaskNrExists(), nr, 65161, write, [this] { LoadTasks(); }))
         return false;
-    }
     btnClearClick();
     m_ui.refreshMain();
     return true;
@@ -133,15 +102,10 @@ void TasksEditor::btnClearClick()
 
 bool TasksEditor::btnDeleteClick()
 {
-    if (edNr.isEmpty()) {
-        m_ui.message(Str(65169));
-        return false;
-    }
-    if (!m_ui.askYesNo(Str(65153), Str(65162)) || !m_ui.askYesNo(Str(65153), Str(65163)))
+    if (!EditorCommon::ConfirmDelete(m_ui, edNr, 65169, 65162, 65163))
         return false;
     const auto task = PeriodTable::fromText(edNr);
-    try {
-        Transaction t(m_db);
+    const bool deleted = EditorCommon::WriteInTransaction(m_db, m_ui, [&] {
         auto q = NewQuery(m_db);
         if (task) {
             q->SetSQL(Sql::TaskDelete());
@@ -151,17 +115,9 @@ bool TasksEditor::btnDeleteClick()
         q->SetSQL(Sql::PricesDeleteForLabel());
         q->ParamText(P1, EntryLabel::make(edName, task ? QString::number(task->number()) : edNr));
         q->ExecSQL();
-        t.commit();
-    } catch (const DbError &e) {
-        m_ui.message(e.message());
+    });
+    if (!deleted)
         return false;
-    }
-    m_ui.message(Str(65170));
-    try {
-        LoadTasks();
-    } catch (const DbError &e) {
-        m_ui.message(e.message());
-    }
-    m_ui.refreshMain();
+    EditorCommon::FinishDelete(m_ui, 65170, [this] { LoadTasks(); });
     return true;
 }

@@ -1,4 +1,5 @@
 #include "registers/UsersEditor.h"
+#include "registers/EditorCommon.h"
 
 #include "common/EntryLabel.h"
 #include "common/Password.h"
@@ -16,48 +17,26 @@ UsersEditor::UsersEditor(TDatabase &db, EditorUi &ui)
 
 void UsersEditor::LoadUsers()
 {
-    auto q = NewQuery(m_db);
-    q->SetSQL(Sql::UsersAll());
-    q->Open();
-    eltUserList.clear();
-    for (q->First(); !q->Eof(); q->Next())
-        eltUserList << ListRow { q->FieldText(QStringLiteral("Nr")), q->FieldText(QStringLiteral("FullNamn")) };
+    EditorCommon::LoadList(m_db, Sql::UsersAll(), eltUserList, [](const TQuery &q) {
+        return ListRow { q.FieldText(QStringLiteral("Nr")), q.FieldText(QStringLiteral("FullNamn")) };
+    });
 }
 
 void UsersEditor::eltUserListItemSelectedChange(const QString &nrText)
 {
-    const auto table = PeriodTable::fromText(nrText);
-    if (!table)
-        return;
-    try {
-        auto q = NewQuery(m_db);
-        q->SetSQL(Sql::UserByNr());
-        q->ParamInteger(QStringLiteral(":P1"), table->number());
-        q->Open();
-        if (q->Eof())
-            return;
-        edNr = q->FieldText(QStringLiteral("Nr"));
-        edName = q->FieldText(QStringLiteral("Fornamn"));
-        edEfternamn = q->FieldText(QStringLiteral("Efternamn"));
-        edPassword1 = edPassword2 = DecodePassword(q->FieldText(QStringLiteral("psw")));
-    } catch (const DbError &e) {
-        m_ui.message(e.message());
-    }
+    EditorCommon::LoadRecord(m_db, m_ui, nrText, Sql::UserByNr(), [this](const TQuery &q, int) {
+        edNr = q.FieldText(QStringLiteral("Nr"));
+        edName = q.FieldText(QStringLiteral("Fornamn"));
+        edEfternamn = q.FieldText(QStringLiteral("Efternamn"));
+        edPassword1 = edPassword2 = DecodePassword(q.FieldText(QStringLiteral("psw")));
+    });
 }
 
 bool UsersEditor::btnSaveClick()
 {
-    const auto table = PeriodTable::fromText(edNr);
-    if (!table) {
-        m_ui.message(Str(65194));
-        m_ui.focus(QStringLiteral("edNr"));
+    const auto table = EditorCommon::NumberOrFocus(m_ui, edNr, 65194);
+    if (!table || !EditorCommon::NameOrFocus(m_ui, edName, 65195))
         return false;
-    }
-    if (edName.isEmpty()) {
-        m_ui.message(Str(65195));
-        m_ui.focus(QStringLiteral("edName"));
-        return false;
-    }
     if (edPassword1 != edPassword2) {
         m_ui.message(Str(65141));
         return false;
@@ -121,11 +100,7 @@ void UsersEditor::btnClearClick()
 
 bool UsersEditor::btnDeleteClick()
 {
-    if (edNr.isEmpty()) {
-        m_ui.message(Str(65196));
-        return false;
-    }
-    if (!m_ui.askYesNo(Str(65153), Str(65156)) || !m_ui.askYesNo(Str(65153), Str(65157)))
+    if (!EditorCommon::ConfirmDelete(m_ui, edNr, 65196, 65156, 65157))
         return false;
     const auto table = PeriodTable::fromText(edNr);
     if (!table) {
@@ -161,12 +136,6 @@ bool UsersEditor::btnDeleteClick()
         m_ui.message(e.kind() == DbError::Kind::Locked ? Str(65147) : e.message());
         return false;
     }
-    m_ui.message(Str(65197));
-    try {
-        LoadUsers();
-    } catch (const DbError &e) {
-        m_ui.message(e.message());
-    }
-    m_ui.refreshMain();
+    EditorCommon::FinishDelete(m_ui, 65197, [this] { LoadUsers(); });
     return true;
 }

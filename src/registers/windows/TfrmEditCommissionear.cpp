@@ -2,40 +2,29 @@
 #include "ui_TfrmEditCommissionear.h"
 
 #include "common/StringTable.h"
-#include "common/windows/FatFrames.h"
 #include "common/windows/SortableList.h"
-#include "registers/RegisterImport.h"
-#include "registers/windows/TfrmImportData.h"
 
 #include <QHeaderView>
 
 TfrmEditCommissionear::TfrmEditCommissionear(TDatabase &db, std::function<void()> refreshMain, QWidget *parent)
-    : QDialog(parent, Qt::Tool)
+    : EditorWindow(db, std::move(refreshMain), parent)
     , ui(std::make_unique<Ui::TfrmEditCommissionear>())
-    , m_db(db)
-    , m_dialogs(this)
     , m_logic(db, m_dialogs)
 {
     ui->setupUi(this);
-    m_dialogs.onRefresh = std::move(refreshMain);
-    m_dialogs.onFocus = [this](const QString &control) {
-        if (auto *w = findChild<QWidget *>(control))
-            w->setFocus();
-    };
     m_dialogs.onFocusRow = [this](int row) {
         ui->sgPrisLista->setFocus();
         ui->sgPrisLista->setCurrentCell(row, 1);
     };
-    m_list = new SortableList(ui->eltUppdragsgivarLista);
-    m_list->setColumnWidths({ 50 });
-    m_frames = new FatFrames(this);
-    m_frames->add(ui->edNr, ui->Shape1);
-    m_frames->add(ui->edName, ui->Shape2);
-    m_frames->add(ui->edAddress, ui->Shape3);
-    m_frames->add(ui->edPostAddress, ui->Shape4);
-    m_frames->add(ui->edContact, ui->Shape5);
-    m_frames->add(ui->edTelephone, ui->Shape6);
-    m_frames->add(ui->edemail, ui->Shape7);
+    wire(ui->eltUppdragsgivarLista, { 50 },
+        { { ui->edNr, ui->Shape1 }, { ui->edName, ui->Shape2 }, { ui->edAddress, ui->Shape3 },
+            { ui->edPostAddress, ui->Shape4 }, { ui->edContact, ui->Shape5 }, { ui->edTelephone, ui->Shape6 },
+            { ui->edemail, ui->Shape7 } },
+        { ui->btnSave, ui->btnDelete, ui->btnClear, ui->btnClose },
+        { &m_logic.eltUppdragsgivarLista, [this] { m_logic.LoadComs(); },
+            [this](const QString &nr) { m_logic.eltUppdragsgivarListaAfterSelectionChange(nr); },
+            [this] { return m_logic.btnSaveClick(); }, [this] { return m_logic.btnDeleteClick(); },
+            [this] { m_logic.btnClearClick(); } });
 
     QTableWidget *grid = ui->sgPrisLista;
     grid->verticalHeader()->hide();
@@ -46,10 +35,6 @@ TfrmEditCommissionear::TfrmEditCommissionear(TDatabase &db, std::function<void()
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
 
-    connect(m_list, &SortableList::selected, this, [this](const QStringList &row) {
-        m_logic.eltUppdragsgivarListaAfterSelectionChange(row.value(0));
-        fromLogic();
-    });
     connect(grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (m_filling || item->column() != 1)
             return;
@@ -69,45 +54,21 @@ TfrmEditCommissionear::TfrmEditCommissionear(TDatabase &db, std::function<void()
         m_logic.rbdebarbClick(on);
         fromLogic();
     });
-    connect(ui->btnSave, &QPushButton::clicked, this, &TfrmEditCommissionear::btnSaveClick);
-    connect(ui->btnDelete, &QPushButton::clicked, this, &TfrmEditCommissionear::btnDeleteClick);
-    connect(ui->btnClear, &QPushButton::clicked, this, &TfrmEditCommissionear::btnClearClick);
-    connect(ui->btnImport, &QPushButton::clicked, this, &TfrmEditCommissionear::btnImportClick);
-    connect(ui->btnClose, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->btnImport, &QPushButton::clicked, this, [this] {
+        importRecords(RegisterImport::Kind::Clients);
+        m_dialogs.refreshMain();
+    });
 }
 
 TfrmEditCommissionear::~TfrmEditCommissionear() = default;
 
-TfrmImportData *TfrmEditCommissionear::importDialog()
-{
-    if (!m_import)
-        m_import = new TfrmImportData(m_db, this);
-    return m_import;
-}
-
 void TfrmEditCommissionear::prepare()
 {
-    m_list->setHeaders({ Str(65104), Str(65105) });
+    list()->setHeaders({ Str(65104), Str(65105) });
     ui->sgPrisLista->setHorizontalHeaderLabels({ Str(65105), Str(65106) });
     reloadList();
     m_logic.btnClearClick();
     fromLogic();
-}
-
-int TfrmEditCommissionear::prepareAndShow()
-{
-    prepare();
-    return exec();
-}
-
-void TfrmEditCommissionear::reloadList()
-{
-    try {
-        m_logic.LoadComs();
-    } catch (const DbError &) {
-        m_logic.eltUppdragsgivarLista.clear();
-    }
-    m_list->setRows(m_logic.eltUppdragsgivarLista);
 }
 
 void TfrmEditCommissionear::toLogic()
@@ -152,38 +113,4 @@ void TfrmEditCommissionear::fromLogic()
         grid->setItem(row, 1, new QTableWidgetItem(p.price));
     }
     m_filling = false;
-}
-
-void TfrmEditCommissionear::btnSaveClick()
-{
-    toLogic();
-    if (m_logic.btnSaveClick())
-        m_list->setRows(m_logic.eltUppdragsgivarLista);
-    fromLogic();
-}
-
-void TfrmEditCommissionear::btnDeleteClick()
-{
-    toLogic();
-    if (m_logic.btnDeleteClick())
-        m_list->setRows(m_logic.eltUppdragsgivarLista);
-    fromLogic();
-}
-
-void TfrmEditCommissionear::btnClearClick()
-{
-    toLogic();
-    m_logic.btnClearClick();
-    fromLogic();
-}
-
-void TfrmEditCommissionear::btnImportClick()
-{
-    TfrmImportData *dlg = importDialog();
-    dlg->exec();
-    if (dlg->logic().Tag == 1)
-        RegisterImport::run(m_db, dlg->logic().dbImp, RegisterImport::Kind::Clients, dlg->logic().cbOnlyNew, m_dialogs);
-    dlg->logic().closeSource();
-    reloadList();
-    m_dialogs.refreshMain();
 }

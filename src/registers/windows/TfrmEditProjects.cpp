@@ -2,56 +2,31 @@
 #include "ui_TfrmEditProjects.h"
 
 #include "common/StringTable.h"
-#include "common/windows/FatFrames.h"
 #include "common/windows/SortableList.h"
-#include "registers/RegisterImport.h"
-#include "registers/windows/TfrmImportData.h"
 
 #include <QSignalBlocker>
 
 TfrmEditProjects::TfrmEditProjects(TDatabase &db, std::function<void()> refreshMain, QWidget *parent)
-    : QDialog(parent, Qt::Tool)
+    : EditorWindow(db, std::move(refreshMain), parent)
     , ui(std::make_unique<Ui::TfrmEditProjects>())
-    , m_db(db)
-    , m_dialogs(this)
     , m_logic(db, m_dialogs)
 {
     ui->setupUi(this);
-    m_dialogs.onRefresh = std::move(refreshMain);
-    m_dialogs.onFocus = [this](const QString &control) {
-        if (auto *w = findChild<QWidget *>(control))
-            w->setFocus();
-    };
-    m_list = new SortableList(ui->eltArbetsuppgiftslista);
-    m_list->setColumnWidths({ 50, 150 });
-    m_frames = new FatFrames(this);
-    m_frames->add(ui->edNr, ui->Shape1);
-    m_frames->add(ui->edName, ui->Shape2);
-    m_frames->add(ui->edDefaultPrice, ui->Shape3);
-
-    connect(m_list, &SortableList::selected, this, [this](const QStringList &row) {
-        m_logic.eltArbetsuppgiftslistaItemSelectedChange(row.value(0));
-        fromLogic();
-    });
-    connect(ui->btnSave, &QPushButton::clicked, this, &TfrmEditProjects::btnSaveClick);
-    connect(ui->btnDelete, &QPushButton::clicked, this, &TfrmEditProjects::btnDeleteClick);
-    connect(ui->btnClear, &QPushButton::clicked, this, &TfrmEditProjects::btnClearClick);
-    connect(ui->btnImport, &QPushButton::clicked, this, &TfrmEditProjects::btnImportClick);
-    connect(ui->btnClose, &QPushButton::clicked, this, &QDialog::accept);
+    wire(ui->eltArbetsuppgiftslista, { 50, 150 },
+        { { ui->edNr, ui->Shape1 }, { ui->edName, ui->Shape2 }, { ui->edDefaultPrice, ui->Shape3 } },
+        { ui->btnSave, ui->btnDelete, ui->btnClear, ui->btnClose },
+        { &m_logic.eltArbetsuppgiftslista, [this] { m_logic.LoadTasks(); },
+            [this](const QString &nr) { m_logic.eltArbetsuppgiftslistaItemSelectedChange(nr); },
+            [this] { return m_logic.btnSaveClick(); }, [this] { return m_logic.btnDeleteClick(); },
+            [this] { m_logic.btnClearClick(); } });
+    connect(ui->btnImport, &QPushButton::clicked, this, [this] { importRecords(RegisterImport::Kind::Tasks); });
 }
 
 TfrmEditProjects::~TfrmEditProjects() = default;
 
-TfrmImportData *TfrmEditProjects::importDialog()
-{
-    if (!m_import)
-        m_import = new TfrmImportData(m_db, this);
-    return m_import;
-}
-
 void TfrmEditProjects::prepare()
 {
-    m_list->setHeaders({ Str(65104), Str(65105), Str(65106) });
+    list()->setHeaders({ Str(65104), Str(65105), Str(65106) });
     reloadList();
     try {
         m_logic.LoadVisibility();
@@ -59,22 +34,6 @@ void TfrmEditProjects::prepare()
     }
     m_logic.btnClearClick();
     fromLogic();
-}
-
-int TfrmEditProjects::prepareAndShow()
-{
-    prepare();
-    return exec();
-}
-
-void TfrmEditProjects::reloadList()
-{
-    try {
-        m_logic.LoadTasks();
-    } catch (const DbError &) {
-        m_logic.eltArbetsuppgiftslista.clear();
-    }
-    m_list->setRows(m_logic.eltArbetsuppgiftslista);
 }
 
 void TfrmEditProjects::toLogic()
@@ -99,37 +58,4 @@ void TfrmEditProjects::fromLogic()
         ui->cbVisibleWith->addItems(m_logic.cbVisibleWith);
     }
     ui->cbVisibleWith->setCurrentIndex(m_logic.cbVisibleWithIndex);
-}
-
-void TfrmEditProjects::btnSaveClick()
-{
-    toLogic();
-    if (m_logic.btnSaveClick())
-        m_list->setRows(m_logic.eltArbetsuppgiftslista);
-    fromLogic();
-}
-
-void TfrmEditProjects::btnDeleteClick()
-{
-    toLogic();
-    if (m_logic.btnDeleteClick())
-        m_list->setRows(m_logic.eltArbetsuppgiftslista);
-    fromLogic();
-}
-
-void TfrmEditProjects::btnClearClick()
-{
-    toLogic();
-    m_logic.btnClearClick();
-    fromLogic();
-}
-
-void TfrmEditProjects::btnImportClick()
-{
-    TfrmImportData *dlg = importDialog();
-    dlg->exec();
-    if (dlg->logic().Tag == 1)
-        RegisterImport::run(m_db, dlg->logic().dbImp, RegisterImport::Kind::Tasks, dlg->logic().cbOnlyNew, m_dialogs);
-    dlg->logic().closeSource();
-    reloadList();
 }

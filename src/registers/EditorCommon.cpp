@@ -1,0 +1,114 @@
+#include "registers/EditorCommon.h"
+
+#include "common/StringTable.h"
+#include "data/Query.h"
+
+namespace EditorCommon {
+
+void LoadList(
+    TDatabase &db, const QString &sql, QList<ListRow> &list, const std::function<ListRow(const TQuery &)> &row)
+{
+    auto q = NewQuery(db);
+    q->SetSQL(sql);
+    q->Open();
+    list.clear();
+    for (q->First(); !q->Eof(); q->Next())
+        list << row(*q);
+}
+
+void ShowingErrors(EditorUi &ui, const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const DbError &e) {
+        ui.message(e.message());
+    }
+}
+
+bool LoadRecord(TDatabase &db, EditorUi &ui, const QString &nrText, const QString &sql,
+    const std::function<void(const TQuery &q, int nr)> &fill)
+{
+    const auto nr = PeriodTable::fromText(nrText);
+    if (!nr)
+        return false;
+    ShowingErrors(ui, [&] {
+        auto q = NewQuery(db);
+        q->SetSQL(sql);
+        q->ParamInteger(QStringLiteral(":P1"), nr->number());
+        q->Open();
+        if (!q->Eof())
+            fill(*q, nr->number());
+    });
+    return true;
+}
+
+std::optional<PeriodTable> NumberOrFocus(EditorUi &ui, const QString &nrText, int badNumber)
+{
+    const auto nr = PeriodTable::fromText(nrText);
+    if (!nr) {
+        ui.message(Str(badNumber));
+        ui.focus(QStringLiteral("edNr"));
+    }
+    return nr;
+}
+
+bool NameOrFocus(EditorUi &ui, const QString &name, int empty)
+{
+    if (!name.isEmpty())
+        return true;
+    ui.message(Str(empty));
+    ui.focus(QStringLiteral("edName"));
+    return false;
+}
+
+bool ReplaceRecord(TDatabase &db, EditorUi &ui, const QString &existsSql, int nr, int replace,
+    const std::function<void(TQuery &)> &write, const std::function<void()> &reload)
+{
+    try {
+        auto q = NewQuery(db);
+        q->SetSQL(existsSql);
+        q->ParamInteger(QStringLiteral(":P1"), nr);
+        q->Open();
+        if (!q->Eof() && !ui.askYesNo(Str(65153), Str(replace)))
+            return false;
+        Transaction t(db);
+        write(*q);
+        t.commit();
+        reload();
+    } catch (const DbError &e) {
+        ui.message(e.message());
+        return false;
+    }
+    return true;
+}
+
+bool ConfirmDelete(EditorUi &ui, const QString &nrText, int none, int first, int second)
+{
+    if (nrText.isEmpty()) {
+        ui.message(Str(none));
+        return false;
+    }
+    return ui.askYesNo(Str(65153), Str(first)) && ui.askYesNo(Str(65153), Str(second));
+}
+
+bool WriteInTransaction(TDatabase &db, EditorUi &ui, const std::function<void()> &write)
+{
+    try {
+        Transaction t(db);
+        write();
+        t.commit();
+    } catch (const DbError &e) {
+        ui.message(e.message());
+        return false;
+    }
+    return true;
+}
+
+void FinishDelete(EditorUi &ui, int done, const std::function<void()> &reload)
+{
+    ui.message(Str(done));
+    ShowingErrors(ui, reload);
+    ui.refreshMain();
+}
+
+} // namespace EditorCommon

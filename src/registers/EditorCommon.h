@@ -1,0 +1,50 @@
+#pragma once
+#include "data/Database.h"
+#include "data/PeriodTable.h"
+#include "registers/EditorUi.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class TQuery;
+
+// The steps the register editors share. Every DbError that reaches one of
+// them is shown through EditorUi::message, unless its contract says it throws.
+namespace EditorCommon {
+
+// Replaces list with one row per record of sql, made by row. Throws DbError;
+// when the query itself fails the list is unchanged.
+void LoadList(
+    TDatabase &db, const QString &sql, QList<ListRow> &list, const std::function<ListRow(const TQuery &)> &row);
+
+// Runs f; a DbError is shown, and what f did before it stays.
+void ShowingErrors(EditorUi &ui, const std::function<void()> &f);
+// Reads the record numbered nrText with sql (:P1 = the number) and hands it to
+// fill, unless no record has that number. False when nrText is no number.
+bool LoadRecord(TDatabase &db, EditorUi &ui, const QString &nrText, const QString &sql,
+    const std::function<void(const TQuery &q, int nr)> &fill);
+
+// The record number typed in nrText. Otherwise shows badNumber, puts the
+// focus into edNr and answers nullopt.
+std::optional<PeriodTable> NumberOrFocus(EditorUi &ui, const QString &nrText, int badNumber);
+// False after showing empty and putting the focus into edName when name is empty.
+bool NameOrFocus(EditorUi &ui, const QString &name, int empty);
+
+// Stores the record with number nr as write writes it, on the query it gets:
+// when existsSql (parameter :P1 = nr) finds a stored row, only after replace
+// is answered Yes. write runs in one transaction, then reload. False when the
+// question is answered No or a DbError was shown.
+bool ReplaceRecord(TDatabase &db, EditorUi &ui, const QString &existsSql, int nr, int replace,
+    const std::function<void(TQuery &)> &write, const std::function<void()> &reload);
+
+// No record chosen (nrText empty): shows none and answers false. Otherwise
+// asks first and then second; true when both are answered Yes.
+bool ConfirmDelete(EditorUi &ui, const QString &nrText, int none, int first, int second);
+// Runs write in one transaction; a DbError rolls it back and is shown. True when committed.
+bool WriteInTransaction(TDatabase &db, EditorUi &ui, const std::function<void()> &write);
+// After a delete: shows done, reloads the list (a failure is shown) and refreshes the main window.
+void FinishDelete(EditorUi &ui, int done, const std::function<void()> &reload);
+
+} // namespace EditorCommon
