@@ -9,6 +9,7 @@
 #include "recording/windows/MainIcons.h"
 #include "recording/windows/TfrmAbout.h"
 #include "settings/SettingsKeys.h"
+#include "platform/Borderless.h"
 #include "ui_TfrmMain.h"
 
 #include <QAction>
@@ -61,6 +62,7 @@ TfrmMain::TfrmMain(const Clock &clock, QWidget *parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool), m_ui(std::make_unique<Ui::TfrmMain>()), m_logic(*this, clock)
 {
     m_ui->setupUi(this);
+    Borderless::makeDraggable(this);
     setFixedSize(kWideWidth, kHeight);
     setAutoFillBackground(true);
     m_ui->btnmemo->setIcon(mainIcon(BtnImage::Memo));
@@ -536,32 +538,14 @@ void TfrmMain::changeEvent(QEvent *e)
 void TfrmMain::paintEvent(QPaintEvent *e)
 {
     QWidget::paintEvent(e);
-    QPainter p(this);
-    p.setPen(QPen(QColor(0, 0, 255), 2));
-    p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    Borderless::paintFrame(this);
 }
 
 void TfrmMain::mousePressEvent(QMouseEvent *e)
 {
+    // A press on the free area chooses no colour target (and starts a drag).
     m_colorTarget = ColorTarget::None;
-    if (e->button() == Qt::LeftButton) {
-        m_dragging = true;
-        m_dragOffset = e->globalPosition().toPoint() - frameGeometry().topLeft();
-    }
     QWidget::mousePressEvent(e);
-}
-
-void TfrmMain::mouseMoveEvent(QMouseEvent *e)
-{
-    if (m_dragging && (e->buttons() & Qt::LeftButton))
-        move(e->globalPosition().toPoint() - m_dragOffset);
-    QWidget::mouseMoveEvent(e);
-}
-
-void TfrmMain::mouseReleaseEvent(QMouseEvent *e)
-{
-    m_dragging = false;
-    QWidget::mouseReleaseEvent(e);
 }
 
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)

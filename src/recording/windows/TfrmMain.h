@@ -127,8 +127,6 @@ protected:
     void changeEvent(QEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
-    void mouseMoveEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
@@ -160,6 +158,4 @@ private:
     std::map<MenuWindow, std::function<void()>> m_menuWindows;
     std::map<MenuWindow, QAction *> m_menuEntries;
     ColorTarget m_colorTarget = ColorTarget::None;
-    QPoint m_dragOffset;
-    bool m_dragging = false;
 };

@@ -1,6 +1,7 @@
 #include "recording/windows/TfrmShortcuts.h"
 
 #include "recording/windows/CompanionIcons.h"
+#include "platform/Borderless.h"
 #include "ui_TfrmShortcuts.h"
 
 #include <QPainter>
@@ -63,7 +64,5 @@ void TfrmShortcuts::hideEvent(QHideEvent *e)
 void TfrmShortcuts::paintEvent(QPaintEvent *e)
 {
     QWidget::paintEvent(e);
-    QPainter p(this);
-    p.setPen(QPen(QColor(0, 0, 255), 2));
-    p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    Borderless::paintFrame(this);
 }

@@ -6,6 +6,7 @@
 #include "recording/windows/CompanionIcons.h"
 #include "settings/Registry.h"
 #include "settings/SettingsKeys.h"
+#include "platform/Borderless.h"
 #include "ui_TfrmShowPaused.h"
 
 #include <QApplication>
@@ -131,9 +132,7 @@ void TfrmShowPaused::hideEvent(QHideEvent *e)
 void TfrmShowPaused::paintEvent(QPaintEvent *e)
 {
     QWidget::paintEvent(e);
-    QPainter p(this);
-    p.setPen(QPen(QColor(0, 0, 255), 2));
-    p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    Borderless::paintFrame(this);
 }
 
 bool TfrmShowPaused::eventFilter(QObject *watched, QEvent *event)

@@ -2,6 +2,7 @@
 
 #include "settings/Registry.h"
 #include "settings/SettingsKeys.h"
+#include "platform/Borderless.h"
 #include "ui_TfrmStatus.h"
 
 #include <QCloseEvent>
@@ -13,6 +14,7 @@ TfrmStatus::TfrmStatus(QWidget *parent)
     , ui(std::make_unique<Ui::TfrmStatus>())
 {
     ui->setupUi(this);
+    Borderless::makeDraggable(this);
     setFixedHeight(22);
 }
 
@@ -73,29 +75,6 @@ void TfrmStatus::closeEvent(QCloseEvent *e)
 void TfrmStatus::paintEvent(QPaintEvent *e)
 {
     QWidget::paintEvent(e);
-    QPainter p(this);
-    p.setPen(QPen(QColor(0, 0, 255), 2));
-    p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    Borderless::paintFrame(this);
 }
 
-void TfrmStatus::mousePressEvent(QMouseEvent *e)
-{
-    if (e->button() == Qt::LeftButton) {
-        m_dragging = true;
-        m_dragOffset = e->globalPosition().toPoint() - frameGeometry().topLeft();
-    }
-    QWidget::mousePressEvent(e);
-}
-
-void TfrmStatus::mouseMoveEvent(QMouseEvent *e)
-{
-    if (m_dragging && (e->buttons() & Qt::LeftButton))
-        move(e->globalPosition().toPoint() - m_dragOffset);
-    QWidget::mouseMoveEvent(e);
-}
-
-void TfrmStatus::mouseReleaseEvent(QMouseEvent *e)
-{
-    m_dragging = false;
-    QWidget::mouseReleaseEvent(e);
-}

@@ -26,12 +26,7 @@ protected:
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseMoveEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
     std::unique_ptr<Ui::TfrmStatus> ui;
-    QPoint m_dragOffset;
-    bool m_dragging = false;
 };

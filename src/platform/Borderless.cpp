@@ -1,0 +1,56 @@
+#include "platform/Borderless.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
+
+namespace {
+class Dragger : public QObject {
+public:
+    explicit Dragger(QWidget *window) : QObject(window), m_window(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_window)
+            return false;
+        auto *e = static_cast<QMouseEvent *>(event);
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            if (e->button() == Qt::LeftButton) {
+                m_dragging = true;
+                m_offset = e->globalPosition().toPoint() - m_window->frameGeometry().topLeft();
+            }
+            break;
+        case QEvent::MouseMove:
+            if (m_dragging && (e->buttons() & Qt::LeftButton))
+                m_window->move(e->globalPosition().toPoint() - m_offset);
+            break;
+        case QEvent::MouseButtonRelease:
+            m_dragging = false;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    QPoint m_offset;
+    bool m_dragging = false;
+};
+} // namespace
+
+namespace Borderless {
+
+void paintFrame(QWidget *window)
+{
+    QPainter p(window);
+    p.setPen(QPen(QColor(0, 0, 255), 2));
+    p.drawRect(QRectF(window->rect()).adjusted(1, 1, -1, -1));
+}
+
+void makeDraggable(QWidget *window) { new Dragger(window); }
+
+} // namespace Borderless
