@@ -7,7 +7,7 @@
 #include "data/PeriodTable.h"
 #include "data/Query.h"
 #include "data/Statements.h"
-#include "reports/PreListSort.h"
+#include "common/SortCompare.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -237,20 +237,20 @@ QList<int> sortOrder(const QList<PreListRow> &rows, int column, bool descending)
     std::iota(order.begin(), order.end(), 0);
     if (column < 0 || column >= PreCol::Count)
         return order;
-    QList<ReportSort::Key> keys;
+    QList<SortCompare::Key> keys;
     keys.reserve(rows.size());
     for (const PreListRow &r : rows) {
         if (column == PreCol::Date) {
-            ReportSort::Key k;
+            SortCompare::Key k;
             k.numeric = true;
             k.number = DayCount::dateOnly(r.start);
             keys.append(std::move(k));
         } else {
-            keys.append(ReportSort::keyOf(r.cells[column]));
+            keys.append(SortCompare::keyOf(r.cells[column]));
         }
     }
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const int c = ReportSort::compare(keys[a], keys[b]);
+        const int c = SortCompare::compare(keys[a], keys[b]);
         return descending ? c > 0 : c < 0;
     });
     return order;
