@@ -195,10 +195,12 @@ void MainLogic::ResumePeriod()
     const DayTime pauseStart = readTime(*reg, key + PS).value_or(t);
     const DayTime old = readTime(*reg, key + P).value_or(0);
     const DayTime total = old + DayCount::fromSeconds(double(elapsedSecs(pauseStart, t)));
-    reg->WriteString(key + P, DayCount::dateTimeText(total));
+    // The finished pause and the end of the pause change together, so a crash
+    // can never count the same pause twice.
+    reg->WriteStrings({{key + P, DayCount::dateTimeText(total)},
+                       {key + PS, std::nullopt},
+                       {activeName(CurrentUserNr), key + S}});
     PauseTotal = readTime(*reg, key + P).value_or(total);
-    reg->DeleteValue(key + PS);
-    reg->WriteString(activeName(CurrentUserNr), key + S);
     btnmemoVisible = true;
     Caption = Str(65127);
 }
@@ -277,11 +279,13 @@ bool MainLogic::SavePeriod()
         return false;
     }
 
+    QList<std::pair<QString, std::optional<QString>>> gone;
     for (const QString &suffix : {S, C, PS, P, A})
-        reg->DeleteValue(key + suffix);
+        gone.append({key + suffix, std::nullopt});
     const QString active = activeName(CurrentUserNr);
     if (reg->ReadString(active) == key + S)
-        reg->DeleteValue(active);
+        gone.append({active, std::nullopt});
+    reg->WriteStrings(gone);
     PauseTotal = pause;
     if (m_ui.statusVisible())
         m_ui.statusClose();
@@ -376,8 +380,7 @@ void MainLogic::restorePaused()
     if (const auto pauseStart = readTime(*reg, key + PS)) {
         const DayTime total = readTime(*reg, key + P).value_or(0)
             + DayCount::fromSeconds(double(elapsedSecs(*pauseStart, t)));
-        if (reg->WriteString(key + P, DayCount::dateTimeText(total)))
-            reg->WriteString(key + PS, DayCount::dateTimeText(t));
+        reg->WriteStrings({{key + P, DayCount::dateTimeText(total)}, {key + PS, DayCount::dateTimeText(t)}});
     }
     PauseTotal = readTime(*reg, key + P).value_or(0);
     if (const auto start = readTime(*reg, key + S))

@@ -302,6 +302,25 @@ bool TRegistry::WriteBool(const QString &name, bool value)
     return writeValue(name, kInteger, qlonglong(value ? 1 : 0));
 }
 
+bool TRegistry::WriteStrings(const QList<std::pair<QString, std::optional<QString>>> &changes)
+{
+    if (!m_open) {
+        m_error = QStringLiteral("Settings store: no key is open");
+        return false;
+    }
+    QList<Statement> statements;
+    for (const auto &[name, value] : changes) {
+        if (value)
+            statements.append({ QStringLiteral("INSERT INTO vals (path, name, kind, data) SELECT path, ?, ?, ? FROM keys WHERE path = ?"
+                                               " ON CONFLICT (path, name) DO UPDATE SET kind = excluded.kind, data = excluded.data"),
+                { name, kText, value->isNull() ? QStringLiteral("") : *value, m_path } });
+        else
+            statements.append({ QStringLiteral("DELETE FROM vals WHERE path = ? AND name = ?"), { m_path, name } });
+    }
+    QSqlDatabase db;
+    return storeConnection(m_file, db, m_error) && executeAll(db, statements, m_error);
+}
+
 bool TRegistry::DeleteValue(const QString &name)
 {
     if (!m_open) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -50,6 +51,9 @@ public:
     bool WriteBool(const QString &name, bool value);
     // True when the value is gone afterwards, also when it was missing already.
     bool DeleteValue(const QString &name);
+    // Text values written (a value) or deleted (nullopt) together: all or none,
+    // for state that must never be seen half changed.
+    bool WriteStrings(const QList<std::pair<QString, std::optional<QString>>> &changes);
     // Names of the values of the open key, in name order.
     QStringList GetValueNames();
 

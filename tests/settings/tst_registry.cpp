@@ -87,6 +87,27 @@ private slots:
         m_dir.reset();
     }
 
+    // Several values change together or not at all.
+    void writeStringsAllOrNone()
+    {
+        auto reg = NewRegistry();
+        QVERIFY(reg->OpenKey(QStringLiteral("Software\\vimbrel\\Horvo\\Time"), true));
+        QVERIFY(reg->WriteString(QStringLiteral("k;;-PS"), QStringLiteral("start of pause")));
+        QVERIFY(reg->WriteStrings({{QStringLiteral("k;;-P"), QStringLiteral("15 min")}, {QStringLiteral("k;;-PS"), std::nullopt}}));
+        QCOMPARE(reg->GetValueNames(), QStringList{QStringLiteral("k;;-P")});
+        {
+            Admin admin(storeFile());
+            QVERIFY(admin.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON vals WHEN NEW.name = 'boom' "
+                                              "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+        }
+        QVERIFY(!reg->WriteStrings({{QStringLiteral("k;;-P"), QStringLiteral("30 min")},
+                                    {QStringLiteral("new"), QStringLiteral("x")},
+                                    {QStringLiteral("boom"), QStringLiteral("y")}}));
+        QVERIFY(!reg->LastError().isEmpty());
+        QCOMPARE(reg->ReadString(QStringLiteral("k;;-P")), QStringLiteral("15 min"));
+        QVERIFY(!reg->ValueExists(QStringLiteral("new")));
+    }
+
     void storeFileLocation_data()
     {
         QTest::addColumn<QString>("registry");
