@@ -438,30 +438,22 @@ void MainLogic::cbCurrentUserChange()
         return;
     }
     {
+        // An unwritable store only loses the choice for the next start.
         auto reg = NewRegistry();
-        if (reg->OpenKey(Keys::Settings, true) && reg->WriteString(Val::UserId, nr))
-            CurrentUserNr = nr;
-        else
-            CurrentUserNr = nr; // an unwritable store only loses the choice for the next start
+        if (reg->OpenKey(Keys::Settings, true))
+            reg->WriteString(Val::UserId, nr);
+        CurrentUserNr = nr;
     }
-    QString active;
-    {
-        auto reg = NewRegistry();
-        if (reg->OpenKey(Keys::Time, false) && reg->ValueExists(activeName(CurrentUserNr)))
-            active = reg->ReadString(activeName(CurrentUserNr));
-    }
+    auto time = NewRegistry();
+    const bool timeOpen = time->OpenKey(Keys::Time, false);
+    const QString active = timeOpen ? time->ReadString(activeName(CurrentUserNr)) : QString();
     if (active.endsWith(S) && active.count(QStringLiteral(";;")) >= 3)
         restoreRunning(active);
     else
         setIdleDisplay();
     lblCurrentUser = cbCurrentUser.text();
-    {
-        auto reg = NewRegistry();
-        const bool paused = m_restoredKey.isEmpty() && reg->OpenKey(Keys::Time, false) && reg->ValueExists(PeriodKey() + PS);
-        reg.reset();
-        if (paused)
-            restorePaused();
-    }
+    if (m_restoredKey.isEmpty() && timeOpen && time->ValueExists(PeriodKey() + PS))
+        restorePaused();
     m_ui.pausedRebuildIfVisible();
     emit changed();
 }
