@@ -250,7 +250,9 @@ bool MainLogic::SavePeriod()
     // that the period counts the whole clock minutes passed.
     const QTime st = DayCount::toTime(*start), nt = DayCount::toTime(t);
     DayTime end = DayCount::dateOnly(t) + DayCount::fromSeconds(nt.hour() * 3600 + nt.minute() * 60 + st.second());
-    const DayTime worked = DayCount::fromSeconds(double(elapsedSecs(*start, end))) - pause;
+    // Whole clock minutes less the pause: a short period with a pause would
+    // come out below zero, and worked time is never negative.
+    const DayTime worked = std::max(0.0, DayCount::fromSeconds(double(elapsedSecs(*start, end))) - pause);
 
     try {
         auto find = NewQuery(dbMain);

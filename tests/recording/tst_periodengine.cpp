@@ -16,6 +16,7 @@ private slots:
     void stopRoundsToClockMinutes_data();
     void stopRoundsToClockMinutes();
     void pausesAreSubtracted();
+    void shortPausedPeriodIsNeverNegative();
     void stopWhilePausedCountsPauseToStop();
     void acrossMidnight();
     void otherUserAndBack();
@@ -98,6 +99,25 @@ void TestPeriodEngine::pausesAreSubtracted()
     QCOMPARE(rows.size(), 1);
     QCOMPARE(secondsOf(rows[0].pause), qint64(15 * 60));
     QCOMPARE(secondsOf(rows[0].total), qint64(65 * 60));
+}
+
+void TestPeriodEngine::shortPausedPeriodIsNeverNegative()
+{
+    RecordingFixture f;
+    auto m = f.startProgram();
+    RecordingFixture::choose(*m, kUser, kClient, kTask);
+    f.at(10, 0, 30);
+    m->btnStartStopClick();
+    f.at(10, 0, 35);
+    m->btnPauseClick();
+    f.at(10, 0, 45);
+    m->btnPauseClick();
+    f.at(10, 0, 50);
+    m->btnStartStopClick(); // no whole clock minute passed, 10 s paused
+    const auto rows = f.rows(3);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(secondsOf(rows[0].pause), qint64(10));
+    QCOMPARE(secondsOf(rows[0].total), qint64(0));
 }
 
 void TestPeriodEngine::stopWhilePausedCountsPauseToStop()

@@ -3,6 +3,8 @@
 #include "settings/Registry.h"
 #include "settings/SettingsKeys.h"
 #include "platform/Borderless.h"
+
+#include <QScreen>
 #include "ui_TfrmStatus.h"
 
 #include <QCloseEvent>
@@ -50,6 +52,15 @@ void TfrmStatus::showEvent(QShowEvent *e)
     if (!reg->OpenKey(Keys::Settings, true))
         return;
     QPoint at = pos();
+    // Until the user has placed it, the strip sits at the bottom right of the
+    // screen, clear of the main window.
+    if (!m_placed) {
+        if (const QScreen *screen = this->screen()) {
+            const QRect area = screen->availableGeometry();
+            at = area.bottomRight() - QPoint(width() + 20, height() + 40);
+        }
+        m_placed = true;
+    }
     if (const auto x = reg->ReadInteger(Val::PosStatX))
         at.setX(*x);
     if (const auto y = reg->ReadInteger(Val::PosStatY))

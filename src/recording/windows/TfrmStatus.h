@@ -29,4 +29,5 @@ protected:
 
 private:
     std::unique_ptr<Ui::TfrmStatus> ui;
+    bool m_placed = false;
 };
