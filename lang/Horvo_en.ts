@@ -39,33 +39,6 @@ No data has been imported.</translation>
     </message>
 </context>
 <context>
-    <name>ReportLayout</name>
-    <message>
-        <source>Utskriftsdatum</source>
-        <translation>Print date</translation>
-    </message>
-    <message>
-        <source>Användare:</source>
-        <translation>User:</translation>
-    </message>
-    <message>
-        <source>Uppdragsgivare:</source>
-        <translation>Client:</translation>
-    </message>
-    <message>
-        <source>Arbetsuppgifter:</source>
-        <translation>Tasks:</translation>
-    </message>
-    <message>
-        <source>Tidsperiod:</source>
-        <translation>Period:</translation>
-    </message>
-    <message>
-        <source>Totalt</source>
-        <translation>Total</translation>
-    </message>
-</context>
-<context>
     <name>StringTable</name>
     <message>
         <source>Hjälp om pausade perioder</source>
@@ -1408,6 +1381,33 @@ inställda eller inte inställda alls. Ändra uppgifterna och försök igen.</so
     <message>
         <source>Rapport</source>
         <translation>Report</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmRpt1</name>
+    <message>
+        <source>Utskriftsdatum</source>
+        <translation>Print date</translation>
+    </message>
+    <message>
+        <source>Användare:</source>
+        <translation>Users:</translation>
+    </message>
+    <message>
+        <source>Uppdragsgivare:</source>
+        <translation>Clients:</translation>
+    </message>
+    <message>
+        <source>Arbetsuppgifter:</source>
+        <translation>Tasks:</translation>
+    </message>
+    <message>
+        <source>Tidsperiod:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <source>Totalt</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>

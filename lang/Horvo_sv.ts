@@ -36,33 +36,6 @@ Inga data har importerats.</source>
     </message>
 </context>
 <context>
-    <name>ReportLayout</name>
-    <message>
-        <source>Utskriftsdatum</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Användare:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Uppdragsgivare:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Arbetsuppgifter:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tidsperiod:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Totalt</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>StringTable</name>
     <message>
         <source>Hjälp om pausade perioder</source>
@@ -1372,6 +1345,33 @@ inställda eller inte inställda alls. Ändra uppgifterna och försök igen.</so
     </message>
     <message>
         <source>Rapport</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmRpt1</name>
+    <message>
+        <source>Utskriftsdatum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Användare:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uppdragsgivare:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arbetsuppgifter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tidsperiod:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totalt</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -12,7 +12,7 @@
 
 namespace {
 
-QString tr(const char *text)
+QString rptText(const char *text)
 {
     return QCoreApplication::translate("TfrmRpt1", text);
 }
@@ -61,7 +61,7 @@ QString ReportLayout::printDateLine() const
 {
     if (!m_content.printDate)
         return QString();
-    return tr("Utskriftsdatum") + QLatin1String(": ") + DayCount::dateText(DayCount::fromDate(m_content.today));
+    return rptText(QT_TRANSLATE_NOOP("TfrmRpt1", "Utskriftsdatum")) + QLatin1String(": ") + DayCount::dateText(DayCount::fromDate(m_content.today));
 }
 
 void ReportLayout::build()
@@ -132,10 +132,10 @@ int ReportLayout::paint(QPainter &p, QPagedPaintDevice &device) const
         QString label, value;
     };
     const QList<Pair> pairs {
-        { 6, 61, tr("Användare:"), m_content.user },
-        { 190, 270, tr("Uppdragsgivare:"), m_content.client },
-        { 430, 509, tr("Arbetsuppgifter:"), m_content.task },
-        { 670, 724, tr("Tidsperiod:"),
+        { 6, 61, rptText(QT_TRANSLATE_NOOP("TfrmRpt1", "Användare:")), m_content.user },
+        { 190, 270, rptText(QT_TRANSLATE_NOOP("TfrmRpt1", "Uppdragsgivare:")), m_content.client },
+        { 430, 509, rptText(QT_TRANSLATE_NOOP("TfrmRpt1", "Arbetsuppgifter:")), m_content.task },
+        { 670, 724, rptText(QT_TRANSLATE_NOOP("TfrmRpt1", "Tidsperiod:")),
             DayCount::dateText(DayCount::fromDate(m_content.from)) + QLatin1String(" - ")
                 + DayCount::dateText(DayCount::fromDate(m_content.to)) },
     };
@@ -232,7 +232,7 @@ int ReportLayout::paint(QPainter &p, QPagedPaintDevice &device) const
         totals.font = headerFont(false);
         totals.color = Qt::black;
     }
-    text(8, totalTop + 8, tr("Totalt"), totals.font, totals.color);
+    text(8, totalTop + 8, rptText(QT_TRANSLATE_NOOP("TfrmRpt1", "Totalt")), totals.font, totals.color);
     textRight(m_totTimeRight, totalTop + 8, m_content.totalTime, totals);
     textRight(m_totFeeRight, totalTop + 8, m_content.totalFee, totals);
     return pages;
