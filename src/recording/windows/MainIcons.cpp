@@ -1,5 +1,6 @@
 #include "recording/windows/MainIcons.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -88,10 +89,16 @@ QPixmap drawFrame(FrameIcon icon, qreal scale)
 
 QIcon mainIcon(BtnImage image)
 {
-    QIcon icon;
-    icon.addPixmap(draw(image, 1));
-    icon.addPixmap(draw(image, 2));
-    return icon;
+    // Drawn once: the display tick sets the buttons' images every second.
+    static QHash<int, QIcon> drawn;
+    auto it = drawn.find(int(image));
+    if (it == drawn.end()) {
+        QIcon icon;
+        icon.addPixmap(draw(image, 1));
+        icon.addPixmap(draw(image, 2));
+        it = drawn.insert(int(image), icon);
+    }
+    return *it;
 }
 
 QIcon frameIcon(FrameIcon which)
