@@ -248,6 +248,16 @@ void MainLogic::cbDefaultProjectChange()
 
 void MainLogic::setListsEnabled(bool on) { cbUppdragsgivare.enabled = cbProjekt.enabled = on; }
 
+void MainLogic::JumpTo(const QString &clientLabel, const QString &taskLabel)
+{
+    if (!cbUppdragsgivare.enabled)
+        return;
+    selectLabelOrAdd(cbUppdragsgivare, clientLabel);
+    cbUppdragsgivareChange();
+    selectLabelOrAdd(cbProjekt, taskLabel);
+    cbProjektChange();
+}
+
 // Selects the entry equal to label, searching from the last entry. A label
 // that is no longer in the list (a renamed or deleted entry of a period that
 // is still open) is added, so that the period can be shown and stopped.

@@ -88,6 +88,10 @@ public:
     void btnStartStopClick();
     void btnPauseClick();
     void tmrKeepCurrentTimer();
+    // Shows the paused period of the current user for these labels (the
+    // paused-periods window's jump). Labels no longer in the lists (renamed or
+    // deleted entries) are added, so such a period can still be shown and stopped.
+    void JumpTo(const QString &clientLabel, const QString &taskLabel);
     // The note window writes the note while it is typed.
     void NoteChanged(const QString &text);
 

@@ -27,6 +27,7 @@ private slots:
     void failedInsertKeepsPeriodOpen();
     void repeatedStopAfterCrashSavesOnce();
     void staleLabelsStillStoppable();
+    void stalePausedPeriodReachedByJump();
     void wrongPasswordGoesBackToNone();
     void pausedRestoreShowsTodayPlusWorked();
     void todayTotalExcludesMidnightStart();
@@ -324,6 +325,32 @@ void TestPeriodEngine::staleLabelsStillStoppable()
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows[0].client, 12);
     QCOMPARE(rows[0].task, 5);
+    QVERIFY(RecordingFixture::timeNames().isEmpty());
+}
+
+void TestPeriodEngine::stalePausedPeriodReachedByJump()
+{
+    RecordingFixture f;
+    auto m = f.startProgram();
+    RecordingFixture::choose(*m, kUser, kClient, kTask);
+    f.at(9, 0, 0);
+    m->btnStartStopClick();
+    f.at(9, 30, 0);
+    m->btnPauseClick();
+    m->dbMain.execDirect(QStringLiteral("DELETE FROM Arbetsuppgifter WHERE Nr=5"));
+    m->FormShow();
+    QCOMPARE(m->btnStartStop.Tag, 0); // the lists no longer show its selection
+    f.at(9, 40, 0);
+    m->JumpTo(kClient, kTask);
+    QCOMPARE(m->cbProjekt.text(), kTask);
+    QCOMPARE(m->btnStartStop.Tag, 1);
+    QCOMPARE(m->btnPause.Tag, 1);
+    f.at(9, 50, 0);
+    m->btnStartStopClick();
+    const auto rows = f.rows(3);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0].task, 5);
+    QCOMPARE(secondsOf(rows[0].total), qint64(30 * 60));
     QVERIFY(RecordingFixture::timeNames().isEmpty());
 }
 

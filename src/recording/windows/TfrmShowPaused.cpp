@@ -105,16 +105,7 @@ void TfrmShowPaused::jump(int number)
     const auto target = PausedPeriods::jumpTarget(ui->memPaused->toPlainText().split(QLatin1Char('\n')), number);
     if (!target)
         return;
-    const int client = m_logic.cbUppdragsgivare.items.indexOf(target->client);
-    if (client < 0)
-        return;
-    m_logic.cbUppdragsgivare.index = client;
-    m_logic.cbUppdragsgivareChange();
-    const int task = m_logic.cbProjekt.items.indexOf(target->task);
-    if (task < 0)
-        return;
-    m_logic.cbProjekt.index = task;
-    m_logic.cbProjektChange();
+    m_logic.JumpTo(target->client, target->task);
 }
 
 void TfrmShowPaused::showEvent(QShowEvent *e)
