@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en_US" sourcelanguage="sv_SE">
 <context>
     <name>MainLogic</name>
@@ -282,9 +281,9 @@ Du kommer inte att kunna ångra.</source>
 You will not be able to undo.</translation>
     </message>
     <message>
-        <source>Om du väljer &quot;Ja&quot; nu så kommer användaren att tas bort permanent.
+        <source>Om du väljer "Ja" nu så kommer användaren att tas bort permanent.
 Vill du fortsätta?</source>
-        <translation>If choosing &quot;Yes&quot; now, the user will be deleted permanently.
+        <translation>If choosing "Yes" now, the user will be deleted permanently.
 Do you wish to continue?</translation>
     </message>
     <message>
@@ -304,9 +303,9 @@ Du kommer inte att kunna ångra.</source>
 You will not be able to undo.</translation>
     </message>
     <message>
-        <source>Om du väljer &quot;Ja&quot; nu så kommer uppdragsgivaren att tas bort permanent.
+        <source>Om du väljer "Ja" nu så kommer uppdragsgivaren att tas bort permanent.
 Vill du fortsätta?</source>
-        <translation>If you click &quot;Yes&quot; now, the client will be deleted permanently.
+        <translation>If you click "Yes" now, the client will be deleted permanently.
 Do you wish to proceed?</translation>
     </message>
     <message>
@@ -320,9 +319,9 @@ Du kommer inte att kunna ångra.</source>
 You will not be able to undo.</translation>
     </message>
     <message>
-        <source>Om du väljer &quot;Ja&quot; nu så kommer arbetsuppgiften att tas bort permanent.
+        <source>Om du väljer "Ja" nu så kommer arbetsuppgiften att tas bort permanent.
 Vill du fortsätta?</source>
-        <translation>If choosing &quot;Yes&quot; now, the task will be deleted permanently.
+        <translation>If choosing "Yes" now, the task will be deleted permanently.
 Do you wish to continue?</translation>
     </message>
     <message>
@@ -375,7 +374,7 @@ If the path is correct, try to repair the database in the settings window.</tran
     </message>
     <message>
         <source>Kan inte uföra begärd operation eftersom ingen anslutning till databasen finns.</source>
-        <translation>Could not perform the requested operation since there&apos;s no connection to the database.</translation>
+        <translation>Could not perform the requested operation since there's no connection to the database.</translation>
     </message>
     <message>
         <source>Antingen användare, uppdragsgivare eller arbetsuppgift har blivit felaktigt
@@ -477,7 +476,7 @@ inställda eller inte inställda alls. Ändra uppgifterna och försök igen.</so
     </message>
     <message>
         <source>Databasen %1 saknar Horvos tabeller (Users, Uppdragsgivare, Arbetsuppgifter och Prislista). De måste skapas innan Horvo kan använda databasen.</source>
-        <translation>The database %1 lacks Horvo&apos;s tables (Users, Uppdragsgivare, Arbetsuppgifter and Prislista). They must be created before Horvo can use the database.</translation>
+        <translation>The database %1 lacks Horvo's tables (Users, Uppdragsgivare, Arbetsuppgifter and Prislista). They must be created before Horvo can use the database.</translation>
     </message>
     <message>
         <source>Databasservern %1 godtog inte användarnamnet eller lösenordet (användare %2).

@@ -130,7 +130,8 @@ signals:
     void colorsLoaded(int currentColor, int pnlColor, int bkColor);
 
 private:
-    void StartPeriod();
+    bool StartPeriod();
+    QString PriceOfSelection(); // the ";;-C" text: TimKostnad as stored, or "0"
     void PausePeriod();
     void ResumePeriod();
     bool SavePeriod();

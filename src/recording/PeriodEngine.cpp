@@ -97,11 +97,7 @@ void MainLogic::btnStartStopClick()
             return;
         }
         StartTime = now();
-        auto reg = NewRegistry();
-        const QString key = PeriodKey();
-        if (!reg->OpenKey(Keys::Time, true) || !reg->WriteString(key + S, DayCount::dateTimeText(StartTime))) {
-            m_ui.message(tr("Tidsperioden kunde inte startas: den gick inte att spara i inställningarna.\n%1")
-                             .arg(reg->LastError()));
+        if (!StartPeriod()) {
             StartTime = 0;
             return;
         }
@@ -111,7 +107,6 @@ void MainLogic::btnStartStopClick()
         timerRunning = true;
         Caption = Str(65127);
         setListsEnabled(false);
-        StartPeriod();
         btnmemoVisible = true;
         if (StatusWindowWanted())
             m_ui.statusShow();
@@ -137,14 +132,8 @@ void MainLogic::btnStartStopClick()
     emit changed();
 }
 
-void MainLogic::StartPeriod()
+QString MainLogic::PriceOfSelection()
 {
-    const QString key = PeriodKey();
-    auto reg = NewRegistry();
-    reg->OpenKey(Keys::Time, true);
-    reg->WriteString(activeName(CurrentUserNr), key + S);
-
-    QString price;
     try {
         const int client = Numbers::parseInt(CurrentClientNr).value_or(0);
         auto q = NewQuery(dbMain);
@@ -152,20 +141,35 @@ void MainLogic::StartPeriod()
         q->ParamInteger(QStringLiteral("P1"), client);
         q->Open();
         const int type = q->Eof() ? 0 : q->FieldInt(QStringLiteral("Debiteringstyp"));
-        if (type == 0 || type == 1) {
-            auto p = NewQuery(dbMain);
-            p->SetSQL(Sql::PriceForPeriod());
-            p->ParamInteger(QStringLiteral("P1"), client);
-            p->ParamInteger(QStringLiteral("P2"), type);
-            p->ParamText(QStringLiteral("P3"), type == 0 ? cbCurrentUser.text() : cbProjekt.text());
-            p->Open();
-            if (!p->Eof())
-                price = p->FieldText(QStringLiteral("TimKostnad"));
-        }
+        if (type != 0 && type != 1)
+            return QStringLiteral("0");
+        auto p = NewQuery(dbMain);
+        p->SetSQL(Sql::PriceForPeriod());
+        p->ParamInteger(QStringLiteral("P1"), client);
+        p->ParamInteger(QStringLiteral("P2"), type);
+        p->ParamText(QStringLiteral("P3"), type == 0 ? cbCurrentUser.text() : cbProjekt.text());
+        p->Open();
+        const QString price = p->Eof() ? QString() : p->FieldText(QStringLiteral("TimKostnad"));
+        return price.isEmpty() ? QStringLiteral("0") : price;
     } catch (const DbError &) {
-        // No price could be read: the period is recorded at 0.
+        return QStringLiteral("0"); // no price could be read: the period is recorded at 0
     }
-    reg->WriteString(key + C, price.isEmpty() ? QStringLiteral("0") : price);
+}
+
+// Start, Active value and price are written together: a period is either
+// fully started or not at all, whenever the program may die.
+bool MainLogic::StartPeriod()
+{
+    const QString key = PeriodKey();
+    const QString price = PriceOfSelection();
+    auto reg = NewRegistry();
+    if (reg->OpenKey(Keys::Time, true)
+        && reg->WriteStrings({{key + S, DayCount::dateTimeText(StartTime)},
+                              {activeName(CurrentUserNr), key + S},
+                              {key + C, price}}))
+        return true;
+    m_ui.message(tr("Tidsperioden kunde inte startas: den gick inte att spara i inställningarna.\n%1").arg(reg->LastError()));
+    return false;
 }
 
 void MainLogic::PausePeriod()

@@ -25,6 +25,7 @@ private slots:
     void priceLookup();
     void incompleteSelectionRefused();
     void failedInsertKeepsPeriodOpen();
+    void startIsAllOrNothing();
     void repeatedStopAfterCrashSavesOnce();
     void staleLabelsStillStoppable();
     void stalePausedPeriodReachedByJump();
@@ -273,6 +274,28 @@ void TestPeriodEngine::failedInsertKeepsPeriodOpen()
     QCOMPARE(rows.size(), 1);
     QCOMPARE(secondsOf(rows[0].total), qint64(30 * 60));
     QCOMPARE(secondsOf(rows[0].pause), qint64(15 * 60));
+}
+
+void TestPeriodEngine::startIsAllOrNothing()
+{
+    RecordingFixture f;
+    auto m = f.startProgram();
+    RecordingFixture::choose(*m, kUser, kClient, kTask);
+    {
+        // The settings store refuses the Active value, as a full disk would refuse a write.
+        QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("store"));
+        raw.setDatabaseName(RegistryFilePath());
+        QVERIFY(raw.open());
+        QVERIFY(QSqlQuery(raw).exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON vals WHEN NEW.name = 'Active3' "
+                                                   "BEGIN SELECT RAISE(ABORT, 'disk full'); END")));
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("store"));
+    m->btnStartStopClick();
+    QCOMPARE(f.ui.messages.size(), 1);
+    QCOMPARE(m->btnStartStop.Tag, 0);
+    QVERIFY(!m->timerRunning);
+    QVERIFY(RecordingFixture::timeNames().isEmpty());
 }
 
 void TestPeriodEngine::repeatedStopAfterCrashSavesOnce()
