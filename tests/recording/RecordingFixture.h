@@ -1,4 +1,5 @@
 #pragma once
+#include "TempStore.h"
 // A temporary settings store and database with two users, three clients and
 // three tasks, and a fake main-window UI that records what it was asked.
 #include "common/Clock.h"
@@ -49,22 +50,16 @@ struct SavedRow {
     bool aktiv = true;
 };
 
-class RecordingFixture {
+class RecordingFixture : public TempStore {
 public:
-    QTemporaryDir dir;
-    QString dbFile;
     FakeClock clock{QDateTime(QDate(2026, 3, 10), QTime(10, 0, 30))};
     FakeUi ui;
 
     RecordingFixture()
     {
         QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
-        qputenv("HORVO_REGISTRY", dir.filePath(QStringLiteral("test.registry")).toUtf8());
-        dbFile = dir.filePath(QStringLiteral("TimeData.mdb"));
         TDatabase db(QStringLiteral("fixture"));
-        Schema::CreateNewDatabaseFile(dbFile);
-        db.setDatabaseName(dbFile);
-        db.connect();
+        open(db);
         exec(db, "INSERT INTO Users (Nr, Fornamn, Efternamn, FullNamn, psw) VALUES (3, 'Zore', 'Vedu', 'Zore Vedu', '')");
         exec(db, "INSERT INTO Users (Nr, Fornamn, Efternamn, FullNamn, psw) VALUES (4, 'Ada', 'Berg', 'Ada Berg', '')");
         Schema::CreatePeriodTable(db, PeriodTable(3));
@@ -124,8 +119,7 @@ public:
     QList<SavedRow> rows(int user)
     {
         TDatabase db(QStringLiteral("reader"));
-        db.setDatabaseName(dbFile);
-        db.connect();
+        open(db);
         TQuery q(db);
         q.SetSQL(QStringLiteral("SELECT * FROM \"%1\" ORDER BY ID").arg(user));
         q.Open();

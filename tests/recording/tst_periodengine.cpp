@@ -382,8 +382,7 @@ void TestPeriodEngine::wrongPasswordGoesBackToNone()
     RecordingFixture f;
     {
         TDatabase db(QStringLiteral("pw"));
-        db.setDatabaseName(f.dbFile);
-        db.connect();
+        f.open(db);
         db.execDirect(QStringLiteral("UPDATE Users SET psw='x' WHERE Nr=4"));
     }
     auto m = f.startProgram();
@@ -436,8 +435,7 @@ void TestPeriodEngine::todayTotalExcludesMidnightStart()
     RecordingFixture f;
     {
         TDatabase db(QStringLiteral("seed"));
-        db.setDatabaseName(f.dbFile);
-        db.connect();
+        f.open(db);
         TQuery q(db);
         q.SetSQL(QStringLiteral("INSERT INTO \"3\" (DatumTidIn, TotalTid, Aktiv) VALUES (:P1, :P2, :P3)"));
         const DayTime today = DayCount::fromDate(QDate(2026, 3, 10));

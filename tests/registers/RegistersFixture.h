@@ -1,4 +1,5 @@
 #pragma once
+#include "TempStore.h"
 // A temporary settings store and database with users, clients, tasks and
 // price rows, and a fake editor UI that records what it was asked.
 #include "common/Password.h"
@@ -41,21 +42,15 @@ struct FakeEditorUi : EditorUi {
     void refreshMain() override { ++refreshed; }
 };
 
-class RegistersFixture {
+class RegistersFixture : public TempStore {
 public:
-    QTemporaryDir dir;
-    QString dbFile;
     TDatabase db { QStringLiteral("dbMain") };
     FakeEditorUi ui;
 
     explicit RegistersFixture(QLocale locale = QLocale(QLocale::Swedish, QLocale::Sweden))
     {
         QLocale::setDefault(locale);
-        qputenv("HORVO_REGISTRY", dir.filePath(QStringLiteral("test.registry")).toUtf8());
-        dbFile = dir.filePath(QStringLiteral("TimeData.mdb"));
-        Schema::CreateNewDatabaseFile(dbFile);
-        db.setDatabaseName(dbFile);
-        db.connect();
+        open(db);
         exec("INSERT INTO Users (Nr, Fornamn, Efternamn, FullNamn, psw) VALUES (3, 'Zore', 'Vedu', 'Zore Vedu', '')");
         exec("INSERT INTO Users (Nr, Fornamn, Efternamn, FullNamn, psw) VALUES (4, 'Ada', 'Berg', 'Ada Berg', '')");
         Schema::CreatePeriodTable(db, PeriodTable(3));

@@ -274,8 +274,7 @@ void TstUsersEditor::deleteWhenTableHeld()
     RegistersFixture f;
     f.db.setBusyTimeout(100);
     TDatabase other(QStringLiteral("otherProgram"));
-    other.setDatabaseName(f.dbFile);
-    other.connect();
+    f.open(other);
     const QStringList before = f.snapshot();
     other.beginTransaction();
     UsersEditor e(f.db, f.ui);

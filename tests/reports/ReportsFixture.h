@@ -1,4 +1,5 @@
 #pragma once
+#include "TempStore.h"
 // A temporary settings store and database with three users, clients (two of
 // them sharing a name) and tasks, and helpers to add saved periods.
 #include "common/DayCount.h"
@@ -13,19 +14,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class ReportsFixture {
+class ReportsFixture : public TempStore {
 public:
-    QTemporaryDir dir;
-    QString dbFile;
     TDatabase db { QStringLiteral("reports") };
 
     ReportsFixture()
     {
-        qputenv("HORVO_REGISTRY", dir.filePath(QStringLiteral("test.registry")).toUtf8());
-        dbFile = dir.filePath(QStringLiteral("TimeData.mdb"));
-        Schema::CreateNewDatabaseFile(dbFile);
-        db.setDatabaseName(dbFile);
-        db.connect();
+        open(db);
         exec("INSERT INTO Users (Nr, Fornamn, Efternamn, FullNamn, psw) VALUES (3, 'Zore', 'Vedu', 'Zore Vedu', '')");
         exec("INSERT INTO Users (Nr, Fornamn, Efternamn, FullNamn, psw) VALUES (4, 'Ada', 'Berg', 'Ada Berg', '')");
         exec("INSERT INTO Users (Nr, Fornamn, Efternamn, FullNamn, psw) VALUES (5, 'Bo', 'Ek', 'Bo Ek', 'x')");
