@@ -59,6 +59,7 @@ void GlobalHotKey::release()
     xcb_flush(c);
     m_keycode = 0;
     m_function = 0;
+    m_held = false;
 }
 
 bool GlobalHotKey::setKey(int functionNumber)
@@ -104,12 +105,29 @@ bool GlobalHotKey::nativeEventFilter(const QByteArray &eventType, void *message,
     if (!m_keycode || eventType != "xcb_generic_event_t")
         return false;
     auto *event = static_cast<xcb_generic_event_t *>(message);
-    if ((event->response_type & 0x7f) != XCB_KEY_PRESS)
+    const uint8_t type = event->response_type & 0x7f;
+    if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
         return false;
-    auto *press = reinterpret_cast<xcb_key_press_event_t *>(event);
-    const uint16_t others = press->state & ~uint16_t(XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2);
-    if (press->detail != m_keycode || press->event != m_root || (others & (XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_4)))
+    // Press and release events share one layout.
+    auto *key = reinterpret_cast<xcb_key_press_event_t *>(event);
+    const uint16_t others = key->state & ~uint16_t(XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2);
+    if (key->detail != m_keycode || key->event != m_root)
         return false;
+    if (type == XCB_KEY_RELEASE) {
+        m_held = false;
+        m_releaseTime = key->time;
+        return true;
+    }
+    if (others & (XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_4))
+        return false;
+    // A held key repeats: either as presses without releases in between
+    // (detectable auto-repeat) or as a release and a press with the same
+    // time stamp. The window toggles once per press, not once per repeat.
+    if (m_held || key->time == m_releaseTime) {
+        m_held = true;
+        return true;
+    }
+    m_held = true;
     emit activated();
     return true;
 }

@@ -33,4 +33,6 @@ private:
     quint32 m_root = 0;
     quint8 m_keycode = 0;
     int m_function = 0;
+    bool m_held = false; // pressed and not yet released
+    quint32 m_releaseTime = 0; // X server time of the last release
 };

@@ -216,6 +216,15 @@ void TestE2eX11::hotKeyHidesAndShows()
         QVERIFY(waitUntil([&] { return visibleWindows(m_horvo.processId(), caption).size() == 1; }));
         QCOMPARE(state().value("width").toInt(), 200);
     }
+    // Holding the key down toggles once, however long it repeats.
+    run(QStringLiteral("xdotool"), {QStringLiteral("keydown"), QStringLiteral("F8")});
+    QVERIFY(waitState([](const QJsonObject &o) { return !o.value("visible").toBool(); }));
+    QTest::qWait(1500); // the server's auto-repeat starts after 660 ms
+    run(QStringLiteral("xdotool"), {QStringLiteral("keyup"), QStringLiteral("F8")});
+    QTest::qWait(300);
+    QVERIFY(!state().value("visible").toBool());
+    run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("F8")});
+    QVERIFY(waitState([](const QJsonObject &o) { return o.value("visible").toBool(); }));
     // F9 is not the hot key.
     run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("F9")});
     QTest::qWait(300);
