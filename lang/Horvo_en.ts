@@ -28,6 +28,95 @@
         <source>Vill du skapa tabellerna nu?</source>
         <translation>Do you want to create the tables now?</translation>
     </message>
+    <message>
+        <source>Tidsperioden för %1, %2, startad %3, tas bort utan att sparas. Den tid den har räknat går förlorad.
+
+Vill du kassera tidsperioden?</source>
+        <translation>The period for %1, %2, started %3, will be removed without being saved. The time it has counted will be lost.
+
+Do you want to discard the period?</translation>
+    </message>
+    <message>
+        <source>Tidsperioden kunde inte tas bort ur inställningarna.
+%1</source>
+        <translation>The period could not be removed from the settings.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Save All</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Yes to &amp;All</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>N&amp;o to All</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Restore Defaults</translation>
+    </message>
 </context>
 <context>
     <name>RegisterImport</name>
@@ -1184,6 +1273,10 @@ inställda eller inte inställda alls. Ändra uppgifterna och försök igen.</so
     <message>
         <source>Färg...</source>
         <translation>Color...</translation>
+    </message>
+    <message>
+        <source>&amp;Kassera tidsperioden...</source>
+        <translation>&amp;Discard the period...</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "common/Clock.h"
 #include "common/StringTable.h"
 #include "app/AppWindows.h"
+#include "app/QtStandardTexts.h"
 #include "platform/GlobalHotKey.h"
 #include "platform/Hints.h"
 #include "platform/SingleInstance.h"
@@ -13,6 +14,8 @@
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
 #include <QTranslator>
 #include <cstdio>
@@ -48,6 +51,13 @@ int main(int argc, char **argv)
     const QString modulePath = Languages::findModule(QCoreApplication::applicationFilePath(), language);
     if (!modulePath.isEmpty() && module.load(modulePath))
         QCoreApplication::installTranslator(&module);
+    // Qt's own texts (message box buttons, file, colour and print dialogs)
+    // follow the chosen language too; English is Qt's built-in language.
+    QTranslator qtTexts;
+    if (language == Language::Swedish
+        && qtTexts.load(QLocale(QLocale::Swedish, QLocale::Sweden), QStringLiteral("qt"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
 
     SingleInstance instance;
     if (!instance.acquire()) {

@@ -88,6 +88,10 @@ public:
     void btnStartStopClick();
     void btnPauseClick();
     void tmrKeepCurrentTimer();
+    // Ends the running or paused period shown without saving it, after the
+    // user confirmed. For a period started by mistake, or one that can no
+    // longer be saved. True when it was discarded.
+    bool DiscardPeriod();
     // Shows the paused period of the current user for these labels (the
     // paused-periods window's jump). Labels no longer in the lists (renamed or
     // deleted entries) are added, so such a period can still be shown and stopped.
@@ -136,6 +140,7 @@ private:
     void ResumePeriod();
     bool SavePeriod();
     void setIdleDisplay();
+    void endShownPeriod();
     void setRunningButtons();
     void restoreRunning(const QString &activeValue);
     void restorePaused();

@@ -29,6 +29,19 @@ std::optional<DayTime> readTime(TRegistry &reg, const QString &name)
         return std::nullopt;
     return DayCount::parseDateTimeText(reg.ReadString(name));
 }
+
+// The store changes that remove a period's state: its five values, and the
+// user's Active value when it points at this period.
+QList<std::pair<QString, std::optional<QString>>> stateRemoval(TRegistry &reg, const QString &key, const QString &userNr)
+{
+    QList<std::pair<QString, std::optional<QString>>> gone;
+    for (const QString &suffix : {S, C, PS, P, A})
+        gone.append({key + suffix, std::nullopt});
+    const QString active = activeName(userNr);
+    if (reg.ReadString(active) == key + S)
+        gone.append({active, std::nullopt});
+    return gone;
+}
 } // namespace
 
 QString MainLogic::PeriodKey() const
@@ -116,20 +129,50 @@ void MainLogic::btnStartStopClick()
             emit changed();
             return; // the period stays open; SavePeriod has said why
         }
-        m_ui.noteClose();
-        btnmemoVisible = false;
-        noteText.clear();
-        m_restoredKey.clear();
-        btnStartStop = {0, BtnImage::Start, Str(65151)};
-        btnPause = {0, BtnImage::PauseInactive, Str(65121)};
-        timerRunning = false;
-        Caption = Str(65128);
-        setListsEnabled(true);
-        StartTime = TodayTotal = PauseTotal = 0;
-        lblCurrentVisible = lblTotalVisible = true;
+        endShownPeriod();
     }
     m_ui.pausedRebuildIfVisible();
     emit changed();
+}
+
+// The display after the period shown has ended (saved or discarded).
+void MainLogic::endShownPeriod()
+{
+    m_ui.noteClose();
+    btnmemoVisible = false;
+    noteText.clear();
+    m_restoredKey.clear();
+    btnStartStop = {0, BtnImage::Start, Str(65151)};
+    btnPause = {0, BtnImage::PauseInactive, Str(65121)};
+    timerRunning = false;
+    Caption = Str(65128);
+    setListsEnabled(true);
+    StartTime = TodayTotal = PauseTotal = 0;
+    lblCurrentVisible = lblTotalVisible = true;
+}
+
+bool MainLogic::DiscardPeriod()
+{
+    if (btnStartStop.Tag == 0)
+        return false;
+    const QString key = PeriodKey();
+    const QStringList labels = key.split(QStringLiteral(";;"));
+    auto reg = NewRegistry();
+    const auto start = reg->OpenKey(Keys::Time, true) ? readTime(*reg, key + S) : std::nullopt;
+    const QString since = start ? DayCount::dateText(*start) + QLatin1Char(' ') + DayCount::timeText(*start) : QStringLiteral("?");
+    if (!m_ui.askYesNo(Str(65153), tr("Tidsperioden för %1, %2, startad %3, tas bort utan att sparas. "
+                                      "Den tid den har räknat går förlorad.\n\nVill du kassera tidsperioden?")
+                                       .arg(labels.value(1), labels.value(2), since)))
+        return false;
+    if (!reg->WriteStrings(stateRemoval(*reg, key, CurrentUserNr))) {
+        m_ui.message(tr("Tidsperioden kunde inte tas bort ur inställningarna.\n%1").arg(reg->LastError()));
+        return false;
+    }
+    endShownPeriod();
+    setIdleDisplay(); // today's total without the discarded time
+    m_ui.pausedRebuildIfVisible();
+    emit changed();
+    return true;
 }
 
 QString MainLogic::PriceOfSelection()
@@ -285,13 +328,7 @@ bool MainLogic::SavePeriod()
         return false;
     }
 
-    QList<std::pair<QString, std::optional<QString>>> gone;
-    for (const QString &suffix : {S, C, PS, P, A})
-        gone.append({key + suffix, std::nullopt});
-    const QString active = activeName(CurrentUserNr);
-    if (reg->ReadString(active) == key + S)
-        gone.append({active, std::nullopt});
-    reg->WriteStrings(gone);
+    reg->WriteStrings(stateRemoval(*reg, key, CurrentUserNr));
     PauseTotal = pause;
     if (m_ui.statusVisible())
         m_ui.statusClose();

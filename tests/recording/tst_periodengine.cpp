@@ -29,6 +29,7 @@ private slots:
     void repeatedStopAfterCrashSavesOnce();
     void staleLabelsStillStoppable();
     void stalePausedPeriodReachedByJump();
+    void discardRemovesOnlyThatPeriod();
     void wrongPasswordGoesBackToNone();
     void pausedRestoreShowsTodayPlusWorked();
     void todayTotalExcludesMidnightStart();
@@ -375,6 +376,51 @@ void TestPeriodEngine::stalePausedPeriodReachedByJump()
     QCOMPARE(rows[0].task, 5);
     QCOMPARE(secondsOf(rows[0].total), qint64(30 * 60));
     QVERIFY(RecordingFixture::timeNames().isEmpty());
+}
+
+// A paused period with a deleted task is reached by the jump and discarded:
+// "No" keeps it, "Yes" removes its state and nothing else; nothing is saved.
+void TestPeriodEngine::discardRemovesOnlyThatPeriod()
+{
+    RecordingFixture f;
+    auto m = f.startProgram();
+    QVERIFY(!m->DiscardPeriod()); // nothing running: no question
+    QCOMPARE(f.ui.questions, 0);
+    const QString meeting = QStringLiteral("Möte (7)");
+    RecordingFixture::choose(*m, kUser, kClient, meeting);
+    f.at(8, 0, 0);
+    m->btnStartStopClick();
+    m->btnPauseClick(); // stays paused throughout
+    RecordingFixture::choose(*m, QString(), kClient, kTask);
+    f.at(9, 0, 0);
+    m->btnStartStopClick();
+    m->NoteChanged(QStringLiteral("started by mistake"));
+    f.at(9, 30, 0);
+    m->btnPauseClick();
+    m->dbMain.execDirect(QStringLiteral("DELETE FROM Arbetsuppgifter WHERE Nr=5"));
+    m->FormShow();
+    m->JumpTo(kClient, kTask);
+    QCOMPARE(m->btnStartStop.Tag, 1);
+    const QStringList before = RecordingFixture::timeNames();
+
+    f.ui.yesNoAnswer = false;
+    QVERIFY(!m->DiscardPeriod());
+    QCOMPARE(RecordingFixture::timeNames(), before);
+    QCOMPARE(m->btnStartStop.Tag, 1);
+
+    f.ui.yesNoAnswer = true;
+    QVERIFY(m->DiscardPeriod());
+    QCOMPARE(f.ui.questions, 2);
+    QCOMPARE(m->btnStartStop.Tag, 0);
+    QCOMPARE(m->btnPause.Tag, 0);
+    QVERIFY(m->cbUppdragsgivare.enabled);
+    QVERIFY(m->noteText.isEmpty());
+    const QString meetingKey = kUser + QStringLiteral(";;") + kClient + QStringLiteral(";;") + meeting;
+    QStringList left = RecordingFixture::timeNames();
+    left.sort();
+    QCOMPARE(left, (QStringList{meetingKey + QStringLiteral(";;-C"), meetingKey + QStringLiteral(";;-P"),
+                                meetingKey + QStringLiteral(";;-PS"), meetingKey + QStringLiteral(";;-S")}));
+    QVERIFY(f.rows(3).isEmpty());
 }
 
 void TestPeriodEngine::wrongPasswordGoesBackToNone()

@@ -191,6 +191,21 @@ void TfrmMain::buildMenus()
     pmnuColors = new QMenu(this);
     pmnuColors->setObjectName(QStringLiteral("pmnuColors"));
     entry(pmnuColors, "Frg1", tr("Färg..."), QString(), &TfrmMain::Frg1Click);
+
+    // The start/stop button's own menu: discarding the period shown.
+    pmnuPeriod = new QMenu(this);
+    pmnuPeriod->setObjectName(QStringLiteral("pmnuPeriod"));
+    QAction *discard = pmnuPeriod->addAction(tr("&Kassera tidsperioden..."));
+    discard->setObjectName(QStringLiteral("Kassera1"));
+    connect(discard, &QAction::triggered, this, [this] {
+        m_logic.DiscardPeriod();
+        m_ui->btnMore->setFocus();
+    });
+    m_ui->btnStartStop->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_ui->btnStartStop, &QWidget::customContextMenuRequested, this, [this, discard](const QPoint &at) {
+        discard->setEnabled(m_logic.btnStartStop.Tag == 1);
+        pmnuPeriod->popup(m_ui->btnStartStop->mapToGlobal(at));
+    });
 }
 
 void TfrmMain::setAboutBox(TfrmAbout *about)

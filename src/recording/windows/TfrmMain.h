@@ -92,6 +92,7 @@ public:
     QMenu *pmnuSettings = nullptr;
     QMenu *pmnuTray = nullptr;
     QMenu *pmnuColors = nullptr;
+    QMenu *pmnuPeriod = nullptr; // start/stop button's pop-up: discard
     QColorDialog *cdColors = nullptr;
 
     // MainUi
