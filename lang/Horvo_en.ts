@@ -1,6 +1,15 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en_US" sourcelanguage="sv_SE">
 <context>
+    <name>EditorCommon</name>
+    <message>
+        <source>Ändringen sparades, men de öppna tidsperioderna kunde inte få det nya namnet i inställningarna.
+%1</source>
+        <translation>The change was saved, but the open periods could not be given the new name in the settings.
+%1</translation>
+    </message>
+</context>
+<context>
     <name>MainLogic</name>
     <message>
         <source>Tidsperioden kunde inte startas: den gick inte att spara i inställningarna.
@@ -1620,6 +1629,15 @@ inställda eller inte inställda alls. Ändra uppgifterna och försök igen.</so
     <message>
         <source>Stäng</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>UsersEditor</name>
+    <message>
+        <source>Användarens öppna tidsperioder kunde inte tas bort ur inställningarna.
+%1</source>
+        <translation>The user's open periods could not be removed from the settings.
+%1</translation>
     </message>
 </context>
 <context>

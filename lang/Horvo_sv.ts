@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv_SE" sourcelanguage="sv_SE">
 <context>
+    <name>EditorCommon</name>
+    <message>
+        <source>Ändringen sparades, men de öppna tidsperioderna kunde inte få det nya namnet i inställningarna.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainLogic</name>
     <message>
         <source>Tidsperioden kunde inte startas: den gick inte att spara i inställningarna.
@@ -1268,7 +1276,7 @@ inställda eller inte inställda alls. Ändra uppgifterna och försök igen.</so
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
     <message>
         <source>Avbryt</source>
@@ -1581,6 +1589,14 @@ inställda eller inte inställda alls. Ändra uppgifterna och försök igen.</so
     </message>
     <message>
         <source>Stäng</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UsersEditor</name>
+    <message>
+        <source>Användarens öppna tidsperioder kunde inte tas bort ur inställningarna.
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -219,8 +219,10 @@ bool ClientsEditor::btnSaveClick()
             ins->ExecSQL();
         }
     };
+    const auto oldLabel = EditorCommon::StoredLabel(m_db, Sql::ClientByNr(), c, QStringLiteral("Namn"));
     if (!EditorCommon::ReplaceRecord(m_db, m_ui, Sql::ClientNrExists(), c, 65158, write, [this] { LoadComs(); }))
         return false;
+    EditorCommon::FollowRename(m_ui, OpenPeriods::Part::Client, oldLabel, EntryLabel::make(edName, c));
     btnClearClick();
     m_ui.refreshMain();
     return true;

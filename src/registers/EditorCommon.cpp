@@ -1,7 +1,10 @@
 #include "registers/EditorCommon.h"
 
+#include "common/EntryLabel.h"
 #include "common/StringTable.h"
 #include "data/Query.h"
+
+#include <QCoreApplication>
 
 namespace EditorCommon {
 
@@ -80,6 +83,30 @@ bool ReplaceRecord(TDatabase &db, EditorUi &ui, const QString &existsSql, int nr
         return false;
     }
     return true;
+}
+
+std::optional<QString> StoredLabel(TDatabase &db, const QString &sql, int nr, const QString &nameField)
+{
+    try {
+        auto q = NewQuery(db);
+        q->SetSQL(sql);
+        q->ParamInteger(QStringLiteral(":P1"), nr);
+        q->Open();
+        if (!q->Eof())
+            return EntryLabel::make(q->FieldText(nameField), nr);
+    } catch (const DbError &) {
+    }
+    return std::nullopt;
+}
+
+void FollowRename(EditorUi &ui, OpenPeriods::Part part, const std::optional<QString> &oldLabel, const QString &newLabel)
+{
+    QString error;
+    if (oldLabel && !OpenPeriods::relabel(part, *oldLabel, newLabel, &error))
+        ui.message(QCoreApplication::translate("EditorCommon",
+                                               "Ändringen sparades, men de öppna tidsperioderna kunde inte få det nya "
+                                               "namnet i inställningarna.\n%1")
+                       .arg(error));
 }
 
 bool ConfirmDelete(EditorUi &ui, const QString &nrText, int none, int first, int second)

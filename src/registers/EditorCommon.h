@@ -1,6 +1,7 @@
 #pragma once
 #include "data/Database.h"
 #include "data/PeriodTable.h"
+#include "recording/OpenPeriods.h"
 #include "registers/EditorUi.h"
 
 #include <QList>
@@ -31,6 +32,13 @@ bool LoadRecord(TDatabase &db, EditorUi &ui, const QString &nrText, const QStrin
 std::optional<PeriodTable> NumberOrFocus(EditorUi &ui, const QString &nrText, int badNumber);
 // False after showing empty and putting the focus into edName when name is empty.
 bool NameOrFocus(EditorUi &ui, const QString &name, int empty);
+
+// The entry label ("name (nr)") of the stored record numbered nr, read with
+// sql (:P1 = the number); nullopt when there is none or it cannot be read.
+std::optional<QString> StoredLabel(TDatabase &db, const QString &sql, int nr, const QString &nameField);
+// After a save: open periods under the record's old label take its new one.
+// A refused settings store is reported; the saved record stays.
+void FollowRename(EditorUi &ui, OpenPeriods::Part part, const std::optional<QString> &oldLabel, const QString &newLabel);
 
 // Stores the record with number nr as write writes it, on the query it gets:
 // when existsSql (parameter :P1 = nr) finds a stored row, only after replace

@@ -86,8 +86,10 @@ bool TasksEditor::btnSaveClick()
         q.ParamInteger(QStringLiteral(":P4"), spec);
         q.ExecSQL();
     };
+    const auto oldLabel = EditorCommon::StoredLabel(m_db, Sql::TaskByNr(), nr, QStringLiteral("Namn"));
     if (!EditorCommon::ReplaceRecord(m_db, m_ui, Sql::TaskNrExists(), nr, 65161, write, [this] { LoadTasks(); }))
         return false;
+    EditorCommon::FollowRename(m_ui, OpenPeriods::Part::Task, oldLabel, EntryLabel::make(edName, nr));
     btnClearClick();
     m_ui.refreshMain();
     return true;

@@ -9,6 +9,8 @@
 #include "data/Schema.h"
 #include "data/Statements.h"
 
+#include <QCoreApplication>
+
 UsersEditor::UsersEditor(TDatabase &db, EditorUi &ui)
     : m_db(db)
     , m_ui(ui)
@@ -56,7 +58,11 @@ bool UsersEditor::btnSaveClick()
             if (!m_ui.askYesNo(Str(65153), Str(65154)))
                 return false;
         }
+        const auto oldLabel = exists ? EditorCommon::StoredLabel(m_db, Sql::UserByNr(), nr, QStringLiteral("FullNamn"))
+                                     : std::nullopt;
         save(nr, exists);
+        EditorCommon::FollowRename(m_ui, OpenPeriods::Part::User, oldLabel,
+                                   EntryLabel::make(edName + QLatin1Char(' ') + edEfternamn, nr));
         LoadUsers();
     } catch (const DbError &e) {
         m_ui.message(e.message());
@@ -107,6 +113,10 @@ bool UsersEditor::btnDeleteClick()
         m_ui.message(Str(65194));
         return false;
     }
+    const QString label = EntryLabel::make(edName + QLatin1Char(' ') + edEfternamn, table->number());
+    // The open periods carry the label as stored, whatever the fields hold now.
+    const QString storedLabel =
+        EditorCommon::StoredLabel(m_db, Sql::UserByNr(), table->number(), QStringLiteral("FullNamn")).value_or(label);
     try {
         // No query of this program may hold the period table while it is dropped.
         m_db.disconnect();
@@ -128,7 +138,7 @@ bool UsersEditor::btnDeleteClick()
         q->ParamInteger(QStringLiteral(":P1"), table->number());
         q->ExecSQL();
         q->SetSQL(Sql::PricesDeleteForLabel());
-        q->ParamText(QStringLiteral(":P1"), EntryLabel::make(edName + QLatin1Char(' ') + edEfternamn, table->number()));
+        q->ParamText(QStringLiteral(":P1"), label);
         q->ExecSQL();
         t.commit();
     } catch (const DbError &e) {
@@ -136,6 +146,10 @@ bool UsersEditor::btnDeleteClick()
         m_ui.message(e.kind() == DbError::Kind::Locked ? Str(65147) : e.message());
         return false;
     }
+    // The user's running and paused periods went with the period table.
+    QString error;
+    if (!OpenPeriods::forgetUser(storedLabel, table->number(), &error))
+        m_ui.message(QCoreApplication::translate("UsersEditor", "Användarens öppna tidsperioder kunde inte tas bort ur inställningarna.\n%1").arg(error));
     EditorCommon::FinishDelete(m_ui, 65197, [this] { LoadUsers(); });
     return true;
 }
