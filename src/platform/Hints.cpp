@@ -59,8 +59,13 @@ void ApplyShowHint(QWidget *window, bool on)
         window->setProperty(kProperty, on);
 }
 
+// A dialog made later by a window (fonts, import) follows its owner's setting.
 bool ShowHintOf(const QWidget *window)
 {
-    const QVariant v = window ? window->property(kProperty) : QVariant();
-    return !v.isValid() || v.toBool();
+    for (const QWidget *w = window; w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
+        const QVariant v = w->property(kProperty);
+        if (v.isValid())
+            return v.toBool();
+    }
+    return true;
 }

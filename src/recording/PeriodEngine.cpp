@@ -248,8 +248,17 @@ void MainLogic::ResumePeriod()
                        {key + PS, std::nullopt},
                        {activeName(CurrentUserNr), key + S}});
     PauseTotal = readTime(*reg, key + P).value_or(total);
+    noteText = reg->ReadString(key + A);
     btnmemoVisible = true;
     Caption = Str(65127);
+}
+
+QString MainLogic::StoredNote() const
+{
+    if (btnStartStop.Tag == 0)
+        return QString();
+    auto reg = NewRegistry();
+    return reg->OpenKey(Keys::Time, false) ? reg->ReadString(PeriodKey() + A) : QString();
 }
 
 void MainLogic::btnPauseClick()
@@ -279,7 +288,11 @@ bool MainLogic::SavePeriod()
     const auto start = readTime(*reg, key + S);
     const auto table = PeriodTable::fromText(CurrentUserNr);
     if (!start || !table) {
+        // Nothing is saved and its values stay for a later look; the window
+        // goes idle instead of offering the same failing stop again.
         m_ui.message(tr("Tidsperioden kunde inte läsas från inställningarna och har inte sparats."));
+        m_restoredKey.clear();
+        setIdleDisplay();
         return false;
     }
     const QString note = reg->ReadString(key + A);
@@ -426,6 +439,7 @@ void MainLogic::restorePaused()
         reg->WriteStrings({{key + P, DayCount::dateTimeText(total)}, {key + PS, DayCount::dateTimeText(t)}});
     }
     PauseTotal = readTime(*reg, key + P).value_or(0);
+    noteText = reg->ReadString(key + A);
     if (const auto start = readTime(*reg, key + S))
         StartTime = *start;
     const DayTime worked = DayCount::fromSeconds(double(elapsedSecs(StartTime, t))) - PauseTotal;

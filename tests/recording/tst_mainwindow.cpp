@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialog>
 #include <QFile>
 #include <QMenu>
 
@@ -610,6 +611,8 @@ void TestMainWindow::showHint()
     QTest::mouseClick(w->ui()->cbShowHint, Qt::LeftButton);
     QCOMPARE(setting(Val::ShowHint), QVariant(0));
     QVERIFY(!ShowHintOf(w.get()));
+    QDialog later(w.get()); // a dialog a window makes when first needed
+    QVERIFY(!ShowHintOf(&later));
     auto next = start();
     QVERIFY(!next->ui()->cbShowHint->isChecked());
     QVERIFY(!ShowHintOf(next.get()));

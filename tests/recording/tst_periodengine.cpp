@@ -30,6 +30,7 @@ private slots:
     void staleLabelsStillStoppable();
     void stalePausedPeriodReachedByJump();
     void discardRemovesOnlyThatPeriod();
+    void unreadableStartGoesIdle();
     void wrongPasswordGoesBackToNone();
     void pausedRestoreShowsTodayPlusWorked();
     void todayTotalExcludesMidnightStart();
@@ -423,6 +424,27 @@ void TestPeriodEngine::discardRemovesOnlyThatPeriod()
     QVERIFY(f.rows(3).isEmpty());
 }
 
+void TestPeriodEngine::unreadableStartGoesIdle()
+{
+    RecordingFixture f;
+    auto m = f.startProgram();
+    RecordingFixture::choose(*m, kUser, kClient, kTask);
+    m->btnStartStopClick();
+    {
+        auto reg = NewRegistry();
+        QVERIFY(reg->OpenKey(Keys::Time, true));
+        QVERIFY(reg->WriteString(kKey + QStringLiteral(";;-S"), QStringLiteral("not a time")));
+    }
+    const QStringList before = RecordingFixture::timeNames();
+    m->btnStartStopClick();
+    QCOMPARE(f.ui.messages.size(), 1);
+    QCOMPARE(m->btnStartStop.Tag, 0);
+    QVERIFY(!m->timerRunning);
+    QVERIFY(m->cbUppdragsgivare.enabled);
+    QCOMPARE(RecordingFixture::timeNames(), before);
+    QVERIFY(f.rows(3).isEmpty());
+}
+
 void TestPeriodEngine::wrongPasswordGoesBackToNone()
 {
     RecordingFixture f;
@@ -461,9 +483,11 @@ void TestPeriodEngine::pausedRestoreShowsTodayPlusWorked()
     QCOMPARE(m->lblTotal, QStringLiteral("00:30:00"));
     f.at(9, 0, 0);
     m->btnStartStopClick();
+    m->NoteChanged(QStringLiteral("kund ringde"));
     f.at(9, 20, 0);
     m->btnPauseClick();
     RecordingFixture::choose(*m, QString(), kClient, kTask); // another selection: idle
+    QVERIFY(m->noteText.isEmpty());
     QCOMPARE(m->btnStartStop.Tag, 0);
     f.at(9, 50, 0);
     RecordingFixture::choose(*m, QString(), kClient, QStringLiteral("Möte (7)"));
@@ -474,6 +498,12 @@ void TestPeriodEngine::pausedRestoreShowsTodayPlusWorked()
     f.at(10, 0, 0);
     m->btnPauseClick(); // resume: the whole 40 minutes were a pause
     QCOMPARE(secondsOf(m->PauseTotal), qint64(40 * 60));
+    // The note came back with the period; typing goes on from it.
+    QCOMPARE(m->StoredNote(), QStringLiteral("kund ringde"));
+    QCOMPARE(m->noteText, QStringLiteral("kund ringde"));
+    m->NoteChanged(m->noteText + QStringLiteral(" igen"));
+    m->btnStartStopClick();
+    QCOMPARE(f.rows(3).last().note, QStringLiteral("kund ringde igen"));
 }
 
 void TestPeriodEngine::todayTotalExcludesMidnightStart()

@@ -114,7 +114,7 @@ TfrmMain::TfrmMain(const Clock &clock, QWidget *parent)
     connect(m_ui->btnmemo, &QToolButton::clicked, this, [this] { noteToggle(); });
     connect(m_ui->btnMore, &QPushButton::clicked, this, &TfrmMain::btnMoreClick);
     connect(m_ui->btnSettings, &QPushButton::clicked, this, &TfrmMain::btnSettingsClick);
-    connect(m_ui->btnExit, &QToolButton::clicked, qApp, &QApplication::quit);
+    connect(m_ui->btnExit, &QToolButton::clicked, this, &TfrmMain::endProgram);
     connect(m_ui->btnMinimize, &QToolButton::clicked, this, &TfrmMain::minimizeCommand);
 
     for (QWidget *w : {static_cast<QWidget *>(m_ui->pnlTime), static_cast<QWidget *>(m_ui->Label1),
@@ -139,6 +139,11 @@ TfrmMain::TfrmMain(const Clock &clock, QWidget *parent)
 
 TfrmMain::~TfrmMain() { qApp->removeEventFilter(this); }
 
+// The exit commands end the message loop at once: no close routine, no
+// question about paused periods (they live on in the settings store).
+// QApplication::quit would first close every window and run it.
+void TfrmMain::endProgram() { QCoreApplication::exit(0); }
+
 void TfrmMain::buildMenus()
 {
     pmnuSettings = new QMenu(this);
@@ -148,14 +153,16 @@ void TfrmMain::buildMenus()
                         void (TfrmMain::*handler)()) {
         QAction *a = menu->addAction(caption);
         a->setObjectName(QLatin1String(name));
-        a->setToolTip(hint.isEmpty() ? QString(caption).remove(QLatin1Char('&')) : hint);
+        if (!hint.isEmpty())
+            a->setToolTip(hint);
         connect(a, &QAction::triggered, this, handler);
         return a;
     };
     auto windowEntry = [this](const char *name, const QString &caption, const QString &hint, MenuWindow which) {
         QAction *a = pmnuSettings->addAction(caption);
         a->setObjectName(QLatin1String(name));
-        a->setToolTip(hint.isEmpty() ? QString(caption).remove(QLatin1Char('&')) : hint);
+        if (!hint.isEmpty())
+            a->setToolTip(hint);
         a->setEnabled(false);
         connect(a, &QAction::triggered, this, [this, which] { openMenuWindow(which); });
         m_menuEntries[which] = a;
@@ -179,14 +186,14 @@ void TfrmMain::buildMenus()
     QAction *exit = pmnuSettings->addAction(tr("A&vsluta"));
     exit->setObjectName(QStringLiteral("Exit1"));
     exit->setToolTip(tr("Avsluta Horvo"));
-    connect(exit, &QAction::triggered, qApp, &QApplication::quit);
+    connect(exit, &QAction::triggered, this, &TfrmMain::endProgram);
 
     pmnuTray = new QMenu(this);
     pmnuTray->setObjectName(QStringLiteral("pmnuTray"));
     entry(pmnuTray, "Visastatus1", tr("Status"), QString(), &TfrmMain::Visastatus1Click);
     QAction *quit = pmnuTray->addAction(tr("Avsluta"));
     quit->setObjectName(QStringLiteral("Avsluta1"));
-    connect(quit, &QAction::triggered, qApp, &QApplication::quit);
+    connect(quit, &QAction::triggered, this, &TfrmMain::endProgram);
 
     pmnuColors = new QMenu(this);
     pmnuColors->setObjectName(QStringLiteral("pmnuColors"));
@@ -506,6 +513,7 @@ void TfrmMain::FormShow()
     m_ui->cbAutostart->setChecked(Autostart::exists());
     move(MainLogic::StoredPosition(pos()));
     m_ui->cbShowHint->setChecked(MainLogic::ShowHintSetting());
+    findChild<QAction *>(QStringLiteral("Status1"))->setChecked(m_logic.StatusWindowWanted());
     if (MainLogic::ShortcutsSetting()) {
         findChild<QAction *>(QStringLiteral("Genvgar1"))->setChecked(true);
         shortcutsShow();

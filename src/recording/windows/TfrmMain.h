@@ -83,6 +83,7 @@ public:
     void Frg1Click();
     void btnSettingsClick();
     void cbAutostartClick();
+    void endProgram();
     void cbShowHintClick();
     void cbHotKeyChange();
 

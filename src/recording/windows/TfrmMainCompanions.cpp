@@ -83,6 +83,7 @@ void TfrmMain::noteToggle()
         return;
     }
     m_memo->placeBelow(this);
+    m_logic.noteText = m_logic.StoredNote();
     m_memo->setNote(m_logic.noteText);
     m_memo->show();
     m_memo->raise();
