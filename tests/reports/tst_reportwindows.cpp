@@ -118,6 +118,41 @@ private slots:
         QCOMPARE(closed.count(), 1);
     }
 
+    // From the modal report window the corrections window takes clicks, and
+    // after "Rensa" a click on the same row fills the fields again.
+    void correctionsFromModalReport()
+    {
+        QLocale::setDefault(QLocale(QStringLiteral("sv_SE")));
+        ReportsFixture f;
+        const QDate today = QDate::currentDate();
+        addPeriods(f, today);
+        TfrmKorrigera korr(f.db, [](int) { return 1; });
+        {
+            TfrmReports rep(f.db, [] { return true; }, korr);
+            rep.setWindowModality(Qt::ApplicationModal);
+            rep.FormShow();
+            rep.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&rep));
+            QCOMPARE(QApplication::activeModalWidget(), &rep);
+            korr.showFor(QStringLiteral("Zore Vedu (3)"), today, &rep);
+            QVERIFY(QTest::qWaitForWindowExposed(&korr));
+            auto *list = child<QTreeWidget>(korr, "elkorrlist");
+            auto *id = child<QLabel>(korr, "lblId");
+            // Through the window system, where a modal window blocks the others.
+            const auto clickRow = [&] {
+                const QPoint at = list->viewport()->mapTo(&korr, list->visualItemRect(list->topLevelItem(0)).center());
+                QTest::mouseClick(korr.windowHandle(), Qt::LeftButton, {}, at);
+            };
+            clickRow();
+            QVERIFY(!id->text().isEmpty());
+            QTest::mouseClick(child<QPushButton>(korr, "btnClear"), Qt::LeftButton);
+            QVERIFY(id->text().isEmpty());
+            clickRow();
+            QVERIFY(!id->text().isEmpty());
+        } // the report window goes first; the corrections window outlives it
+        QVERIFY(!korr.parentWidget());
+    }
+
     // Apply stores both examples; the next showing reads them back.
     void fontWindow()
     {

@@ -70,12 +70,24 @@ TfrmKorrigera::~TfrmKorrigera() = default;
 
 void TfrmKorrigera::prepareAndShow()
 {
+    if (parentWidget())
+        releaseOwner(parentWidget());
     FormShow();
     exec();
 }
 
-void TfrmKorrigera::showFor(const QString &userLabel, const QDate &day)
+void TfrmKorrigera::releaseOwner(QWidget *owner)
 {
+    if (!owner || parentWidget() != owner)
+        return;
+    hide();
+    setParent(nullptr, windowFlags());
+}
+
+void TfrmKorrigera::showFor(const QString &userLabel, const QDate &day, QWidget *owner)
+{
+    if (owner && parentWidget() != owner)
+        setParent(owner, windowFlags()); // a modal window lets its own windows take input
     FormShow();
     show();
     raise();
@@ -230,6 +242,10 @@ void TfrmKorrigera::btnClearClick()
     ui->edSekperhour->clear();
     ui->memAnteckning->clear();
     ui->lblId->clear();
+    // Nothing is chosen any more: choosing the same row again fills the fields.
+    const QSignalBlocker block(ui->elkorrlist);
+    ui->elkorrlist->setCurrentItem(nullptr);
+    ui->elkorrlist->clearSelection();
 }
 
 void TfrmKorrigera::btnSaveKorrClick()

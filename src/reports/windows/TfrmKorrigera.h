@@ -26,8 +26,12 @@ public:
     // The main menu's entry: shows the window modally.
     void prepareAndShow();
     // From the report window: shows the window without blocking, on the user
-    // with this entry label (no password asked) and this day.
-    void showFor(const QString &userLabel, const QDate &day);
+    // with this entry label (no password asked) and this day. owner is the
+    // modal report window: the corrections window becomes its own window
+    // for the time being, so that it takes input while owner is modal.
+    void showFor(const QString &userLabel, const QDate &day, QWidget *owner = nullptr);
+    // Ends what showFor(owner) began; owner calls it before it closes or dies.
+    void releaseOwner(QWidget *owner);
 
     // Handlers, public so that tests can drive them like a user.
     void FormShow();

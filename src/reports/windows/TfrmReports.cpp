@@ -98,12 +98,13 @@ TfrmReports::TfrmReports(TDatabase &db, std::function<bool()> checkConnection, T
     });
 }
 
-TfrmReports::~TfrmReports() = default;
+TfrmReports::~TfrmReports() { m_korrigera.releaseOwner(this); }
 
 void TfrmReports::prepareAndShow()
 {
     FormShow();
     exec();
+    m_korrigera.releaseOwner(this);
 }
 
 void TfrmReports::FormShow()
@@ -275,7 +276,7 @@ void TfrmReports::Redigeradennaperiod1Click()
         showDbError(e);
         return;
     }
-    m_korrigera.showFor(label, DayCount::toDate(row.start));
+    m_korrigera.showFor(label, DayCount::toDate(row.start), this);
 }
 
 ReportContent TfrmReports::reportContent() const
