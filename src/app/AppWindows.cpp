@@ -30,7 +30,7 @@ AppWindows::AppWindows(const Clock &clock, Language language)
     frmhelp = std::make_unique<Tfrmhelp>();
     m.setLanguageChecked(language);
     frmEditEmployee = std::make_unique<TfrmEditEmployee>(db, refreshMain, askPassword);
-    frmEditCommissionear = std::make_unique<TfrmEditCommissionear>(db, refreshMain);
+    frmEditCommissionear = std::make_unique<TfrmEditCommissionear>(db, refreshMain, nullptr, [&m] { m.FormShow(); });
     frmEditProjects = std::make_unique<TfrmEditProjects>(db, refreshMain);
     frmAbout = std::make_unique<TfrmAbout>();
     m.setAboutBox(frmAbout.get());

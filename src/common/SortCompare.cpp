@@ -7,14 +7,19 @@ namespace SortCompare {
 namespace {
 constexpr double kNotANumber = -666.0;
 
-char16_t asciiUpper(char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c; }
+char32_t upper(char16_t c, Case fold)
+{
+    if (c >= u'a' && c <= u'z')
+        return char32_t(c - 32);
+    return fold == Case::All && c >= 0x80 ? QChar::toUpper(char32_t(c)) : char32_t(c);
+}
 
-int compareAsciiNoCase(const QString &a, const QString &b)
+int compareNoCase(const QString &a, const QString &b, Case fold)
 {
     const qsizetype n = qMin(a.size(), b.size());
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t x = asciiUpper(a.at(i).unicode());
-        const char16_t y = asciiUpper(b.at(i).unicode());
+        const char32_t x = upper(a.at(i).unicode(), fold);
+        const char32_t y = upper(b.at(i).unicode(), fold);
         if (x != y)
             return x < y ? -1 : 1;
     }
@@ -33,13 +38,13 @@ Key keyOf(const QString &text)
     return k;
 }
 
-int compare(const Key &a, const Key &b)
+int compare(const Key &a, const Key &b, Case fold)
 {
     if (a.numeric && b.numeric)
         return a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
-    return compareAsciiNoCase(a.text, b.text);
+    return compareNoCase(a.text, b.text, fold);
 }
 
-int compare(const QString &a, const QString &b) { return compare(keyOf(a), keyOf(b)); }
+int compare(const QString &a, const QString &b, Case fold) { return compare(keyOf(a), keyOf(b), fold); }
 
 } // namespace SortCompare

@@ -20,6 +20,9 @@ public:
             return 0;
         if (hint == SH_ToolTip_FallAsleepDelay)
             return 0;
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '*'; // password fields show '*' on every platform style
+
         return QProxyStyle::styleHint(hint, option, widget, ret);
     }
 };

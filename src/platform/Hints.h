@@ -2,9 +2,9 @@
 class QApplication;
 class QWidget;
 
-// Hints (tool tips) appear without delay and stay 7 seconds. Install once,
-// after the QApplication exists; it replaces the application style by a proxy
-// of it.
+// Hints (tool tips) appear without delay and stay 7 seconds, and password
+// fields mask with '*'. Install once, after the QApplication exists; it
+// replaces the application style by a proxy of it.
 void InstallHints(QApplication &app);
 // Turns the hints of every control of window on or off; controls added later
 // follow the window's setting.

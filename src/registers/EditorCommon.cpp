@@ -77,11 +77,13 @@ bool ReplaceRecord(TDatabase &db, EditorUi &ui, const QString &existsSql, int nr
         Transaction t(db);
         write(*q);
         t.commit();
-        reload();
     } catch (const DbError &e) {
         ui.message(e.message());
         return false;
     }
+    // Saved: a list that cannot be read again is shown as an error, and the
+    // caller still finishes the save.
+    ShowingErrors(ui, reload);
     return true;
 }
 

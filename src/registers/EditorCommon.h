@@ -42,8 +42,9 @@ void FollowRename(EditorUi &ui, OpenPeriods::Part part, const std::optional<QStr
 
 // Stores the record with number nr as write writes it, on the query it gets:
 // when existsSql (parameter :P1 = nr) finds a stored row, only after replace
-// is answered Yes. write runs in one transaction, then reload. False when the
-// question is answered No or a DbError was shown.
+// is answered Yes. write runs in one transaction, then reload (whose failure
+// is shown but does not undo the save). False when the question is answered
+// No or the write failed and was shown.
 bool ReplaceRecord(TDatabase &db, EditorUi &ui, const QString &existsSql, int nr, int replace,
     const std::function<void(TQuery &)> &write, const std::function<void()> &reload);
 

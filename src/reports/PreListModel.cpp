@@ -33,7 +33,7 @@ QVariant PreListModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= m_rows.size())
         return QVariant();
     const int c = index.column();
-    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+    if (role == Qt::DisplayRole)
         return m_rows[index.row()].cells[c];
     if (role == Qt::TextAlignmentRole && (c == PreCol::Worked || c == PreCol::Price || c == PreCol::Fee))
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);

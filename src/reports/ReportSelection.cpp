@@ -250,7 +250,7 @@ QList<int> sortOrder(const QList<PreListRow> &rows, int column, bool descending)
         }
     }
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const int c = SortCompare::compare(keys[a], keys[b]);
+        const int c = SortCompare::compare(keys[a], keys[b], SortCompare::Case::AsciiOnly);
         return descending ? c > 0 : c < 0;
     });
     return order;

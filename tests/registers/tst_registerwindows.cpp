@@ -198,6 +198,19 @@ void TstRegisterWindows::clientsSaveAndDelete()
     QVERIFY(!(grid->item(0, 0)->flags() & Qt::ItemIsEditable));
     QVERIFY(grid->item(0, 1)->flags() & Qt::ItemIsEditable);
 
+    // Typing: the letter is refused at once, while the cell is still edited.
+    grid->setCurrentCell(0, 1);
+    grid->editItem(grid->item(0, 1));
+    auto *editor = grid->viewport()->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    QTest::keyClicks(editor, QStringLiteral("7"));
+    QVERIFY(r.messages.isEmpty());
+    QTest::keyClicks(editor, QStringLiteral("a"));
+    QCOMPARE(r.messages, QStringList { Str(65198) });
+    QCOMPARE(editor->text(), QString());
+    QTest::keyClick(editor, Qt::Key_Escape);
+    r.messages.clear();
+
     grid->item(0, 1)->setText(QStringLiteral("sju"));
     QCOMPARE(r.messages, QStringList { Str(65198) });
     QCOMPARE(grid->item(0, 1)->text(), QString());

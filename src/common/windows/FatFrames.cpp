@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLayout>
+#include <QFocusEvent>
 #include <QLineEdit>
 
 namespace {
@@ -43,6 +44,12 @@ bool FatFrames::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::FocusIn) {
         if (auto *w = qobject_cast<QWidget *>(watched))
             DoFatWidth(w);
+    } else if (event->type() == QEvent::FocusOut) {
+        // Focus moved to another control (not a message box or another
+        // window): no field has it any more.
+        const Qt::FocusReason why = static_cast<QFocusEvent *>(event)->reason();
+        if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason)
+            DoFatWidth(nullptr);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -44,7 +44,7 @@ int SortableListModel::columnCount(const QModelIndex &parent) const
 
 QVariant SortableListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
+    if (!index.isValid() || role != Qt::DisplayRole)
         return {};
     const QStringList &row = m_rows.at(index.row());
     return index.column() < row.size() ? row.at(index.column()) : QString();

@@ -1,13 +1,48 @@
 #include "registers/windows/TfrmEditCommissionear.h"
 #include "ui_TfrmEditCommissionear.h"
 
+#include "common/Numbers.h"
 #include "common/StringTable.h"
 #include "common/windows/SortableList.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
 
-TfrmEditCommissionear::TfrmEditCommissionear(TDatabase &db, std::function<void()> refreshMain, QWidget *parent)
+namespace {
+// Checks a price at every change while it is typed: a text that is no number
+// empties the cell editor at once (before the message box takes the focus
+// and the editor would hand its text to the grid).
+class PriceDelegate : public QStyledItemDelegate {
+public:
+    PriceDelegate(std::function<bool(int, const QString &)> check, QObject *parent)
+        : QStyledItemDelegate(parent)
+        , m_check(std::move(check))
+    {
+    }
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QWidget *w = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+            const int row = index.row();
+            connect(edit, &QLineEdit::textEdited, edit, [this, edit, row](const QString &text) {
+                if (!text.isEmpty() && !Numbers::parse(text))
+                    edit->clear();
+                m_check(row, text);
+            });
+        }
+        return w;
+    }
+
+private:
+    std::function<bool(int, const QString &)> m_check;
+};
+} // namespace
+
+TfrmEditCommissionear::TfrmEditCommissionear(
+    TDatabase &db, std::function<void()> refreshMain, QWidget *parent, std::function<void()> afterImport)
     : EditorWindow(db, std::move(refreshMain), parent)
+    , m_afterImport(std::move(afterImport))
     , ui(std::make_unique<Ui::TfrmEditCommissionear>())
     , m_logic(db, m_dialogs)
 {
@@ -35,6 +70,8 @@ TfrmEditCommissionear::TfrmEditCommissionear(TDatabase &db, std::function<void()
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
 
+    grid->setItemDelegateForColumn(1, new PriceDelegate(
+        [this](int row, const QString &text) { return m_logic.sgPrisListaSetEditText(row, text); }, grid));
     connect(grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (m_filling || item->column() != 1)
             return;
@@ -56,7 +93,10 @@ TfrmEditCommissionear::TfrmEditCommissionear(TDatabase &db, std::function<void()
     });
     connect(ui->btnImport, &QPushButton::clicked, this, [this] {
         importRecords(RegisterImport::Kind::Clients);
-        m_dialogs.refreshMain();
+        if (m_afterImport)
+            m_afterImport();
+        else
+            m_dialogs.refreshMain();
     });
 }
 

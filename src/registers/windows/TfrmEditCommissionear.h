@@ -15,7 +15,11 @@ class TfrmEditCommissionear : public EditorWindow {
     Q_OBJECT
 public:
     // refreshMain runs the main window's show-time initialisation and widens it.
-    TfrmEditCommissionear(TDatabase &db, std::function<void()> refreshMain, QWidget *parent = nullptr);
+    // refreshMain runs after a save or delete (the main window's refresh and
+    // wide form); afterImport after an import (its refresh alone), or
+    // refreshMain when not given.
+    TfrmEditCommissionear(TDatabase &db, std::function<void()> refreshMain, QWidget *parent = nullptr,
+                          std::function<void()> afterImport = {});
     ~TfrmEditCommissionear() override;
 
     // Also empties the price grid.
@@ -25,6 +29,7 @@ public:
     TfrmImportData *importDialog() { return importWindow(); }
 
 private:
+    std::function<void()> m_afterImport;
     void toLogic() override;
     void fromLogic() override;
 
