@@ -1,6 +1,160 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en_US" sourcelanguage="sv_SE">
 <context>
+    <name>Archiving</name>
+    <message>
+        <source>Användarens nummer kunde inte läsas.</source>
+        <translation>The user's number could not be read.</translation>
+    </message>
+    <message>
+        <source>All data som finns registrerad på %1 före %2 kommer att kopieras till 
+en backuptabell för att minska åtkomsttiderna i programmet.
+Data före %3 kan även senare inkluderas i rapporterna genom att 
+"Inkludera gammal data" markeras i rapportfönstret.
+Vill du fortsätta och kopiera data ?</source>
+        <translation>All data registered on %1 before %2 will be copied to 
+a backup table to decrease access time in the program.
+Data before %3 can still be included in the reports by selecting 
+"Include old data" in the report window.
+Do you wish to continue ?</translation>
+    </message>
+    <message>
+        <source>Kunde inte skapa backuptabell. Starta om Horvo och försök igen</source>
+        <translation>Could not create backup table. Restart Horvo and try again.</translation>
+    </message>
+    <message>
+        <source>Data kopierades ok.</source>
+        <translation>Data successfully copied.</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseSettings</name>
+    <message>
+        <source>Okänt</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>Den angivna filen är fel fil.</source>
+        <translation>The entered file is not a correct file.</translation>
+    </message>
+    <message>
+        <source>Sökvägen kunde inte sparas i inställningarna.
+%1</source>
+        <translation>The path could not be saved in the settings.
+%1</translation>
+    </message>
+    <message>
+        <source>Kontrollera att ingen användare är aktivt ansluten till databasen innan du fortsätter.
+Med aktiv anslutning menas användare som korrigerar, påbörjar eller avslutar tidsperioder.
+Även användare som har Horvo startat har aktiva anslutningar.</source>
+        <translation>Make sure no users have active connections to the database before you continue.
+An active connection is established when user corrects, starts or stops periods.
+Also users running Horvo has active connections..</translation>
+    </message>
+    <message>
+        <source>Det gick inte att komprimera databasen.
+Kontrollera att ingen är ansluten, starta om Horvo och försök igen.</source>
+        <translation>Could not compress the database.
+Make sure no one is connected and try again.</translation>
+    </message>
+    <message>
+        <source>Databasen blev komprimerad.</source>
+        <translation>The database was compressed.</translation>
+    </message>
+    <message>
+        <source>Det gick inte att reparera databasen.
+Kontrollera att ingen är ansluten, starta om Horvo och försök igen.</source>
+        <translation>Could not repair the database.
+Make sure no one is connected and try again.</translation>
+    </message>
+    <message>
+        <source>Databasen blev reparerad</source>
+        <translation>The database was repaired.</translation>
+    </message>
+    <message>
+        <source>%1 rader räddades, %2 rader gick inte att läsa. Den skadade filen finns kvar som %3.</source>
+        <translation>%1 rows were saved, %2 rows could not be read. The damaged file is kept as %3.</translation>
+    </message>
+    <message>
+        <source>Hjälp om inställningar</source>
+        <translation>Help about settings</translation>
+    </message>
+    <message>
+        <source>Sökväg till databasen.</source>
+        <translation>Path to the database.</translation>
+    </message>
+    <message>
+        <source>Här anges sökvägen till den databas som man vill spara eller hämta information från.
+Normalt så ligger databasen i samma mapp som Horvo är installerat i, har man anget något annat vid installationen så pekar denna sökvägen på databasen som angavs vid installationen.
+Det går bra att ange sökvägen till en annan dator, nätverksenhet, bärbar dator, mm. 
+Flera användare kan koppla sig mot samma databas samtidigt.
+Använd knappen "Bläddra..." för att leta upp databasen</source>
+        <translation>Enter the path to the database you want to use for saving or receiving data.
+As default, the database is located in the same folder as Horvo is installed in. If you entered another path during the installation this setting points to that path.
+You can enter a path to another computer, network, portable, etc.
+Multiple users can connect to the same database.
+Use the "Browse..." button to locate the database.</translation>
+    </message>
+    <message>
+        <source>Information.</source>
+        <translation>Information.</translation>
+    </message>
+    <message>
+        <source>Här visas ur mycket utrymme databasen tar upp på hårddisken. Värdet anges i bytes.</source>
+        <translation>Here you can see how much space, in bytes, the database is occupying on the hard drive.</translation>
+    </message>
+    <message>
+        <source>Verktyg.</source>
+        <translation>Tools.</translation>
+    </message>
+    <message>
+        <source>Under verktyg finns följande administrativa verktyg:</source>
+        <translation>In the tool section you can find the following administrative tools:</translation>
+    </message>
+    <message>
+        <source>1. Komprimera databas.</source>
+        <translation>1. Compress database.</translation>
+    </message>
+    <message>
+        <source>När man lagrat mycket data i databasen så kommer den också att ta upp mycket utrymme på hårddisken.
+När denna funktionen körs så kommer databasen att komprimeras och ta upp mindre utrymme. Dessutom kommer prestandarden på databasen att förbättras. Man kan därför med fördel använda sig av denna funktionen då och då.</source>
+        <translation>When a lot of information has been saved to the database, the database will also occupy a lot of space on the hard drive.
+When using this function, the database will be compressed and will not occupy as much space as before the compression. Besides, the performance of the database will improve. You can therefore with advantage run this function every once in a while.</translation>
+    </message>
+    <message>
+        <source>2. Reparera databas.</source>
+        <translation>2. Repair database.</translation>
+    </message>
+    <message>
+        <source>Om Horvo vid uppstarten meddelar att det inte går att ansluta till databasen samt att sökvägen till databasen är korrekt inställd så kan den ha blivit skadad.
+Skador på databasen kan uppstå vid felaktig avstängning av datorn, nätverksproblem eller andra oförutsedda händelser.
+Använd denna funktionen för att reparera databasen om den blivit skadad.
+Starta sedan om Horvo.
+
+Om det inte går att reparera databasen så har troligen något annat problem upstått.</source>
+        <translation>If Horvo is telling you that a database connection cannot be established during startup and the database path is correct, the database may have been damaged.
+Damage to the database can be a result of a computer crash, network problems or other unpredicted events.
+Use this function to repair the database if it has been damaged.
+Then restart Horvo
+
+If Horvo can't repair the database, some other problem has occurred.</translation>
+    </message>
+    <message>
+        <source>3. Kopiera gamla data.</source>
+        <translation>4. Copy old data.</translation>
+    </message>
+    <message>
+        <source>När Horvo använts under en längre period så finns det mycket gammal information i databasen. Detta gör att kontakten mellan Horvo och databasen blir långsammare, det blir svårare att hitta relevant information, mm.
+Med funktionen "Kopiera gamla data" kan du kopiera gamla data till en backup i databasen.
+I det nya fönstret, ange för vilken användare data ska kopieras samt från vilket datum och bakåt i tiden som data ska kopieras.
+Gamla data kan inkluderas i rapporter om man kryssar i "Inkludera gamla data" i rapportfönstret.</source>
+        <translation>When Horvo has been used during a long period there will be a lot of old information stored in the database. This will make the connection between Horvo and the database a little bit slower, it will be more difficult to locate relevant information, etc.
+With the function "Copy old data" you have the ability to copy old data to a backup in the database.
+In the new window, enter the user and from what date and backwards you wish to copy data.
+Old data can still be included in report by checking "Include old data" in the report window.</translation>
+    </message>
+</context>
+<context>
     <name>EditorCommon</name>
     <message>
         <source>Ändringen sparades, men de öppna tidsperioderna kunde inte få det nya namnet i inställningarna.
@@ -134,6 +288,33 @@ Do you want to discard the period?</translation>
 Inga data har importerats.</source>
         <translation>The entered database is not a Horvo database: %1 is missing.
 No data has been imported.</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteTools</name>
+    <message>
+        <source>Den reparerade kopian kunde inte skapas: %1</source>
+        <translation>The repaired copy could not be made: %1</translation>
+    </message>
+    <message>
+        <source>Databasen kunde inte läsas: %1</source>
+        <translation>The database could not be read: %1</translation>
+    </message>
+    <message>
+        <source>Tabellen %1 kunde inte återskapas: %2</source>
+        <translation>The table %1 could not be rebuilt: %2</translation>
+    </message>
+    <message>
+        <source>Den reparerade kopian är inte felfri.</source>
+        <translation>The repaired copy is not free of faults.</translation>
+    </message>
+    <message>
+        <source>Databasen kunde inte bytas ut mot den reparerade kopian.</source>
+        <translation>The database could not be replaced by the repaired copy.</translation>
+    </message>
+    <message>
+        <source>Verktyget fungerar bara för en databasfil.</source>
+        <translation>This tool works on a database file only.</translation>
     </message>
 </context>
 <context>
@@ -505,6 +686,131 @@ inställda eller inte inställda alls. Ändra uppgifterna och försök igen.</so
     </message>
 </context>
 <context>
+    <name>Sync</name>
+    <message>
+        <source>Det finns inget att synkronisera.</source>
+        <translation>There's nothing to synchronize</translation>
+    </message>
+    <message>
+        <source>Post %1</source>
+        <translation>Entry %1</translation>
+    </message>
+    <message>
+        <source>In: %1</source>
+        <translation>In: %1</translation>
+    </message>
+    <message>
+        <source>Ut: %1</source>
+        <translation>Out: %1</translation>
+    </message>
+    <message>
+        <source>Hjälp om synkronisering.</source>
+        <translation>Help about synchronize</translation>
+    </message>
+    <message>
+        <source>Synkroniseringen är till för att man ska kunna använda horvo i flera databaser men ändå kunna sammanställa all information. 
+Synkroniseringen kommer, beroende på dina val, att föra över sparade tidsperioder mellan databaserna.
+
+Det finns tre olika sätt att föra över data:</source>
+        <translation>The synchronization makes it possible to run horvo on several databases but still be able to compile the information.
+The synchronization will, depending on your settings, transfer saved time periods between the databases.
+
+There are three different ways to transfer data:</translation>
+    </message>
+    <message>
+        <source>Importera data från annan databas.</source>
+        <translation>Import data from other database</translation>
+    </message>
+    <message>
+        <source>Använd denna funktionen för att kopiera data från den andra angivna databasen till databasen som används på denna datorn.</source>
+        <translation>Use this function to copy data from the other database to the database in use on this computer.</translation>
+    </message>
+    <message>
+        <source>Synkronisera databaserna.</source>
+        <translation>Synchronize the databases</translation>
+    </message>
+    <message>
+        <source>Använd denna funktionen för att både importera och exportera data från och till båda databaserna. När synkroniseringen är slutförd så kommer samma information att finnas i båda databaserna.</source>
+        <translation>Use this function to both import and export data from and to both databases. When finished, both databases will contain the same information.</translation>
+    </message>
+    <message>
+        <source>Exportera data till annan databas.</source>
+        <translation>Export data to other database</translation>
+    </message>
+    <message>
+        <source>Använd denna funktionen för att kopiera data från databasen som används på denna datorn till den angivna databasen.</source>
+        <translation>Use this function to copy data from the database in use on this computer to the other database.</translation>
+    </message>
+    <message>
+        <source>För att synkroniseringen ska fungera.</source>
+        <translation>For the synchronization to work:</translation>
+    </message>
+    <message>
+        <source>Synkroniseringsfunktionen kommer inte att överföra hela användare, uppdragsgivare eller arbetsuppgifter utan endast användarnas sparade tidsperioder. Det är därför viktigt att användarna, uppdragsgivarna och arbetsuppgifter redan finns i båda databaserna.
+Eftersom synkroniseringen använder sig av användarnas, uppdragsgivarna och arbetsuppgifter nummer är det viktigt att även dessa stämmer överens innan synkroniseringen utförs.</source>
+        <translation>The synchronization process will not transfer users, clients or tasks but only saved time periods. It is therefore important that the users, clients and tasks already exists in both databases.
+Since the synchronization use the users, clients and tasks numbers as references, it is also important that the numbers match before the synchronization is started.</translation>
+    </message>
+    <message>
+        <source>(Alla)</source>
+        <translation>(All)</translation>
+    </message>
+    <message>
+        <source>Eftersom detta är första gången som synkroniseringen körs så rekommenderas det att ni läser igenom hjälpen innan ni fortsätter.
+När detta meddelandet stängts, klicka på knappen Hjälp i synkroniseringsfönstret.
+Detta meddelandet kommer inte att visas igen.</source>
+        <translation>Since this is the first time you run the synchronization, it's recommended that you read the help before continuing.
+After this message has closed, click on the Help button.
+This message will not be shown again.</translation>
+    </message>
+    <message>
+        <source>Den angivna databasen är samma som används av horvo.
+Det går inte att synkronisera en databas med sig själv.
+Ange en annan databas och försök igen.</source>
+        <translation>The entered database is the same as the one in use.
+The database can't synchronize with itself.
+Enter another database and try again.</translation>
+    </message>
+    <message>
+        <source>Ett oväntat fel uppstod.
+Använd hjälp-knappen för att lokalisera det.</source>
+        <translation>An unexpected error occurred.
+Use the help button to locate it.</translation>
+    </message>
+    <message>
+        <source>Följande användare har ingen tabell för tidsperioder i databasen %1:
+%2
+
+</source>
+        <translation>The following users have no table of time periods in the database %1:
+%2
+
+</translation>
+    </message>
+    <message>
+        <source>Lägg till användarna i den databasen och försök igen.
+Ingenting har synkroniserats.</source>
+        <translation>Add the users to that database and try again.
+Nothing has been synchronized.</translation>
+    </message>
+    <message>
+        <source>Ingenting har lagts till i någon av databaserna.</source>
+        <translation>Nothing was added to either database.</translation>
+    </message>
+    <message>
+        <source>Vill du fortsätta med synkroniseringen?</source>
+        <translation>Do you wish to continue?</translation>
+    </message>
+    <message>
+        <source>Tidsperioderna har lagts till i %1 men inte i %2.</source>
+        <translation>The periods were added to %1 but not to %2.</translation>
+    </message>
+    <message>
+        <source>Synkroniseringen genomfördes utan fel.</source>
+        <translation>No errors encountered.</translation>
+    </message>
+</context>
+<context>
     <name>TDatabase</name>
     <message>
         <source>Ingen databas är angiven.</source>
@@ -623,10 +929,45 @@ inställda eller inte inställda alls. Ändra uppgifterna och försök igen.</so
     </message>
 </context>
 <context>
+    <name>TfrmCopyOldData</name>
+    <message>
+        <source>Kopiera gamla data</source>
+        <translation>Copy old data</translation>
+    </message>
+    <message>
+        <source>Välj användare</source>
+        <translation>Select user</translation>
+    </message>
+    <message>
+        <source>Välj användare som data ska kopieras från</source>
+        <translation>Select user to copy data from</translation>
+    </message>
+    <message>
+        <source>Välj datum:</source>
+        <translation>Select date</translation>
+    </message>
+    <message>
+        <source>Välj fram till vilket datum som data ska kopieras</source>
+        <translation>Select to which date to copy data.</translation>
+    </message>
+    <message>
+        <source>Kopiera...</source>
+        <translation>Copy...</translation>
+    </message>
+    <message>
+        <source>Kopiera ut gamla data</source>
+        <translation>Copy old data</translation>
+    </message>
+    <message>
+        <source>Stäng</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>TfrmEditCommissionear</name>
     <message>
         <source>Redigera uppdragsgivare</source>
-        <translation>Edit clients</translation>
+        <translation>Edit Clients</translation>
     </message>
     <message>
         <source>Sparade uppdragsgivare</source>
@@ -757,7 +1098,7 @@ inställda eller inte inställda alls. Ändra uppgifterna och försök igen.</so
     <name>TfrmEditEmployee</name>
     <message>
         <source>Redigera användare</source>
-        <translation>Edit users</translation>
+        <translation>Edit user</translation>
     </message>
     <message>
         <source>Sparade användare</source>
@@ -1058,11 +1399,11 @@ inställda eller inte inställda alls. Ändra uppgifterna och försök igen.</so
     </message>
     <message>
         <source>Du måste välja en arbetsuppgift.</source>
-        <translation>You must choose a task.</translation>
+        <translation>You must choose a task</translation>
     </message>
     <message>
         <source>Välj en tidsperiod att korrigera innan du sparar.</source>
-        <translation>Choose a time period before saving.</translation>
+        <translation>Choose a time period before saving</translation>
     </message>
     <message>
         <source>Är du säker på att du vill ändra dessa uppgifter ?</source>
@@ -1079,6 +1420,15 @@ inställda eller inte inställda alls. Ändra uppgifterna och försök igen.</so
     <message>
         <source>Är du säker på att du vill ta bort denna tidsperioden permanent ?</source>
         <translation>Are you sure you want to remove this time period permanently?</translation>
+    </message>
+    <message>
+        <source>Användare:</source>
+        <comment>whose periods are listed</comment>
+        <translation>Users:</translation>
+    </message>
+    <message>
+        <source>SEK/h</source>
+        <translation>USD/h</translation>
     </message>
 </context>
 <context>
@@ -1354,7 +1704,7 @@ inställda eller inte inställda alls. Ändra uppgifterna och försök igen.</so
     </message>
     <message>
         <source>Användare:</source>
-        <translation>User:</translation>
+        <translation>Users</translation>
     </message>
     <message>
         <source>Urvalskriterie: Användare</source>
@@ -1362,7 +1712,7 @@ inställda eller inte inställda alls. Ändra uppgifterna och försök igen.</so
     </message>
     <message>
         <source>Uppdragsgivare:</source>
-        <translation>Client:</translation>
+        <translation>Clients:</translation>
     </message>
     <message>
         <source>Urvalskriterie: Uppdragsgivare</source>
@@ -1571,7 +1921,7 @@ inställda eller inte inställda alls. Ändra uppgifterna och försök igen.</so
     </message>
     <message>
         <source>Inställningar och databasverktyg</source>
-        <translation>Settings and database tools</translation>
+        <translation>Settings and databse tools</translation>
     </message>
     <message>
         <source>Visa eller dölj statusfönstret</source>
@@ -1618,6 +1968,187 @@ inställda eller inte inställda alls. Ändra uppgifterna och försök igen.</so
     <message>
         <source>Status</source>
         <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSync</name>
+    <message>
+        <source>Synkronisera</source>
+        <translation>Synchronize</translation>
+    </message>
+    <message>
+        <source>Ange sökvägen till den andra databasen:</source>
+        <translation>Enter the path to the other database</translation>
+    </message>
+    <message>
+        <source>Ange sökvägen till den databas som du vill synkronisera mot</source>
+        <translation>Enter the path to the database you wish to synchronize with</translation>
+    </message>
+    <message>
+        <source>Bläddra...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>Synkroniseringsval:</source>
+        <translation>Synchronize choices:</translation>
+    </message>
+    <message>
+        <source>Importera data från annan databas</source>
+        <translation>Import data from the other database</translation>
+    </message>
+    <message>
+        <source>Synkronisera databaserna</source>
+        <translation>Synchronize the databases</translation>
+    </message>
+    <message>
+        <source>Exportera data till annan databas</source>
+        <translation>Export data to the other database</translation>
+    </message>
+    <message>
+        <source>Användare som ska synkroniseras:</source>
+        <translation>User(s) to be synchronized:</translation>
+    </message>
+    <message>
+        <source>Visa åtgärder innan de utförs</source>
+        <translation>Show before applying</translation>
+    </message>
+    <message>
+        <source>Visa vad som kommer att synkroniserat innan synkroniseringen sker</source>
+        <translation>Show what will be synchronized before synchronizing</translation>
+    </message>
+    <message>
+        <source>Hjälp...</source>
+        <translation>Help...</translation>
+    </message>
+    <message>
+        <source>Få hjälp om synkroniseringen</source>
+        <translation>Get help about synchronizing</translation>
+    </message>
+    <message>
+        <source>Synkronisera...</source>
+        <translation>Synchronize...</translation>
+    </message>
+    <message>
+        <source>Stäng</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Stäng fönstret</source>
+        <translation>Close this window</translation>
+    </message>
+    <message>
+        <source>Datafil (TimeData.mdb)</source>
+        <translation>Datafile (TimeData.mdb)</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSyncInfo</name>
+    <message>
+        <source>Synkroniseringinformation</source>
+        <translation>Synchronization information</translation>
+    </message>
+    <message>
+        <source>Följande kommer att läggas till databasen:</source>
+        <translation>The follwing will be added to the database:</translation>
+    </message>
+    <message>
+        <source>Vill du fortsätta med synkroniseringen?</source>
+        <translation>Do you wish to continue?</translation>
+    </message>
+    <message>
+        <source>Avbryt</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Stäng utan att synkronisera</source>
+        <translation>Close without synchronize</translation>
+    </message>
+    <message>
+        <source>Verkställ</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Genomför synkroniseringen</source>
+        <translation>Perform synchronize</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmdbSettings</name>
+    <message>
+        <source>Databasinställningar</source>
+        <translation>Database settings</translation>
+    </message>
+    <message>
+        <source>Sökväg till databasen:</source>
+        <translation>Path to database:</translation>
+    </message>
+    <message>
+        <source>Sökvägen samt databasens namn</source>
+        <translation>Path and name of the database</translation>
+    </message>
+    <message>
+        <source>Bläddra...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>Bläddra efter databas</source>
+        <translation>Browse for database</translation>
+    </message>
+    <message>
+        <source>Verkställ</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Databasens storlek:</source>
+        <translation>Size of database:</translation>
+    </message>
+    <message>
+        <source>Databasens storlek på disk i bytes</source>
+        <translation>Size of database in bytes</translation>
+    </message>
+    <message>
+        <source>Verktyg</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Komprimera databas...</source>
+        <translation>Compress database...</translation>
+    </message>
+    <message>
+        <source>Minska storleken på databasen</source>
+        <translation>Decrease the size of the database</translation>
+    </message>
+    <message>
+        <source>Reparera databas...</source>
+        <translation>Repair database...</translation>
+    </message>
+    <message>
+        <source>Reparera en skadad databas</source>
+        <translation>Repair a damaged database</translation>
+    </message>
+    <message>
+        <source>Kopiera gamla data...</source>
+        <translation>Copy old data...</translation>
+    </message>
+    <message>
+        <source>Kopiera gamla data för att minska åtkomsttider</source>
+        <translation>Copy old data to decrease access time</translation>
+    </message>
+    <message>
+        <source>Hjälp...</source>
+        <translation>Help...</translation>
+    </message>
+    <message>
+        <source>Stäng</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Datafil (TimeData.mdb)</source>
+        <translation>Datafile (TimeData.mdb)</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,138 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv_SE" sourcelanguage="sv_SE">
 <context>
+    <name>Archiving</name>
+    <message>
+        <source>Användarens nummer kunde inte läsas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All data som finns registrerad på %1 före %2 kommer att kopieras till 
+en backuptabell för att minska åtkomsttiderna i programmet.
+Data före %3 kan även senare inkluderas i rapporterna genom att 
+&quot;Inkludera gammal data&quot; markeras i rapportfönstret.
+Vill du fortsätta och kopiera data ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kunde inte skapa backuptabell. Starta om Horvo och försök igen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data kopierades ok.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseSettings</name>
+    <message>
+        <source>Okänt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Den angivna filen är fel fil.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sökvägen kunde inte sparas i inställningarna.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kontrollera att ingen användare är aktivt ansluten till databasen innan du fortsätter.
+Med aktiv anslutning menas användare som korrigerar, påbörjar eller avslutar tidsperioder.
+Även användare som har Horvo startat har aktiva anslutningar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Det gick inte att komprimera databasen.
+Kontrollera att ingen är ansluten, starta om Horvo och försök igen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databasen blev komprimerad.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Det gick inte att reparera databasen.
+Kontrollera att ingen är ansluten, starta om Horvo och försök igen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databasen blev reparerad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rader räddades, %2 rader gick inte att läsa. Den skadade filen finns kvar som %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hjälp om inställningar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sökväg till databasen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Här anges sökvägen till den databas som man vill spara eller hämta information från.
+Normalt så ligger databasen i samma mapp som Horvo är installerat i, har man anget något annat vid installationen så pekar denna sökvägen på databasen som angavs vid installationen.
+Det går bra att ange sökvägen till en annan dator, nätverksenhet, bärbar dator, mm. 
+Flera användare kan koppla sig mot samma databas samtidigt.
+Använd knappen &quot;Bläddra...&quot; för att leta upp databasen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Här visas ur mycket utrymme databasen tar upp på hårddisken. Värdet anges i bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verktyg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Under verktyg finns följande administrativa verktyg:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1. Komprimera databas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>När man lagrat mycket data i databasen så kommer den också att ta upp mycket utrymme på hårddisken.
+När denna funktionen körs så kommer databasen att komprimeras och ta upp mindre utrymme. Dessutom kommer prestandarden på databasen att förbättras. Man kan därför med fördel använda sig av denna funktionen då och då.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. Reparera databas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Om Horvo vid uppstarten meddelar att det inte går att ansluta till databasen samt att sökvägen till databasen är korrekt inställd så kan den ha blivit skadad.
+Skador på databasen kan uppstå vid felaktig avstängning av datorn, nätverksproblem eller andra oförutsedda händelser.
+Använd denna funktionen för att reparera databasen om den blivit skadad.
+Starta sedan om Horvo.
+
+Om det inte går att reparera databasen så har troligen något annat problem upstått.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3. Kopiera gamla data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>När Horvo använts under en längre period så finns det mycket gammal information i databasen. Detta gör att kontakten mellan Horvo och databasen blir långsammare, det blir svårare att hitta relevant information, mm.
+Med funktionen &quot;Kopiera gamla data&quot; kan du kopiera gamla data till en backup i databasen.
+I det nya fönstret, ange för vilken användare data ska kopieras samt från vilket datum och bakåt i tiden som data ska kopieras.
+Gamla data kan inkluderas i rapporter om man kryssar i &quot;Inkludera gamla data&quot; i rapportfönstret.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EditorCommon</name>
     <message>
         <source>Ändringen sparades, men de öppna tidsperioderna kunde inte få det nya namnet i inställningarna.
@@ -126,6 +258,33 @@ Vill du kassera tidsperioden?</source>
     <message>
         <source>Den angivna databasen är inte en Horvo-databas: %1 saknas.
 Inga data har importerats.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SqliteTools</name>
+    <message>
+        <source>Den reparerade kopian kunde inte skapas: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databasen kunde inte läsas: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabellen %1 kunde inte återskapas: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Den reparerade kopian är inte felfri.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databasen kunde inte bytas ut mot den reparerade kopian.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verktyget fungerar bara för en databasfil.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -470,6 +629,118 @@ inställda eller inte inställda alls. Ändra uppgifterna och försök igen.</so
     </message>
 </context>
 <context>
+    <name>Sync</name>
+    <message>
+        <source>Det finns inget att synkronisera.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ut: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hjälp om synkronisering.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synkroniseringen är till för att man ska kunna använda horvo i flera databaser men ändå kunna sammanställa all information. 
+Synkroniseringen kommer, beroende på dina val, att föra över sparade tidsperioder mellan databaserna.
+
+Det finns tre olika sätt att föra över data:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importera data från annan databas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Använd denna funktionen för att kopiera data från den andra angivna databasen till databasen som används på denna datorn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synkronisera databaserna.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Använd denna funktionen för att både importera och exportera data från och till båda databaserna. När synkroniseringen är slutförd så kommer samma information att finnas i båda databaserna.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportera data till annan databas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Använd denna funktionen för att kopiera data från databasen som används på denna datorn till den angivna databasen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>För att synkroniseringen ska fungera.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synkroniseringsfunktionen kommer inte att överföra hela användare, uppdragsgivare eller arbetsuppgifter utan endast användarnas sparade tidsperioder. Det är därför viktigt att användarna, uppdragsgivarna och arbetsuppgifter redan finns i båda databaserna.
+Eftersom synkroniseringen använder sig av användarnas, uppdragsgivarna och arbetsuppgifter nummer är det viktigt att även dessa stämmer överens innan synkroniseringen utförs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Alla)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eftersom detta är första gången som synkroniseringen körs så rekommenderas det att ni läser igenom hjälpen innan ni fortsätter.
+När detta meddelandet stängts, klicka på knappen Hjälp i synkroniseringsfönstret.
+Detta meddelandet kommer inte att visas igen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Den angivna databasen är samma som används av horvo.
+Det går inte att synkronisera en databas med sig själv.
+Ange en annan databas och försök igen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ett oväntat fel uppstod.
+Använd hjälp-knappen för att lokalisera det.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Följande användare har ingen tabell för tidsperioder i databasen %1:
+%2
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lägg till användarna i den databasen och försök igen.
+Ingenting har synkroniserats.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ingenting har lagts till i någon av databaserna.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vill du fortsätta med synkroniseringen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tidsperioderna har lagts till i %1 men inte i %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synkroniseringen genomfördes utan fel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TDatabase</name>
     <message>
         <source>Ingen databas är angiven.</source>
@@ -576,6 +847,41 @@ inställda eller inte inställda alls. Ändra uppgifterna och försök igen.</so
     <name>TfrmAbout</name>
     <message>
         <source>Om Horvo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stäng</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCopyOldData</name>
+    <message>
+        <source>Kopiera gamla data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Välj användare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Välj användare som data ska kopieras från</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Välj datum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Välj fram till vilket datum som data ska kopieras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopiera...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopiera ut gamla data</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1039,6 +1345,15 @@ inställda eller inte inställda alls. Ändra uppgifterna och försök igen.</so
     </message>
     <message>
         <source>Är du säker på att du vill ta bort denna tidsperioden permanent ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Användare:</source>
+        <comment>whose periods are listed</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SEK/h</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1578,6 +1893,187 @@ inställda eller inte inställda alls. Ändra uppgifterna och försök igen.</so
     <name>TfrmStatus</name>
     <message>
         <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSync</name>
+    <message>
+        <source>Synkronisera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ange sökvägen till den andra databasen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ange sökvägen till den databas som du vill synkronisera mot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bläddra...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synkroniseringsval:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importera data från annan databas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synkronisera databaserna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportera data till annan databas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Användare som ska synkroniseras:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visa åtgärder innan de utförs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visa vad som kommer att synkroniserat innan synkroniseringen sker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hjälp...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Få hjälp om synkroniseringen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synkronisera...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stäng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stäng fönstret</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datafil (TimeData.mdb)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSyncInfo</name>
+    <message>
+        <source>Synkroniseringinformation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Följande kommer att läggas till databasen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vill du fortsätta med synkroniseringen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avbryt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stäng utan att synkronisera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verkställ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Genomför synkroniseringen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmdbSettings</name>
+    <message>
+        <source>Databasinställningar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sökväg till databasen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sökvägen samt databasens namn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bläddra...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bläddra efter databas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verkställ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databasens storlek:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databasens storlek på disk i bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verktyg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Komprimera databas...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minska storleken på databasen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reparera databas...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reparera en skadad databas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopiera gamla data...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopiera gamla data för att minska åtkomsttider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hjälp...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stäng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datafil (TimeData.mdb)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,6 +1,9 @@
 #include "app/AppWindows.h"
 
 #include "common/windows/TfrmPassword.h"
+#include "maintenance/windows/TfrmCopyOldData.h"
+#include "maintenance/windows/TfrmSync.h"
+#include "maintenance/windows/TfrmdbSettings.h"
 #include "common/windows/Tfrmhelp.h"
 #include "platform/Hints.h"
 #include "recording/windows/TfrmAbout.h"
@@ -41,6 +44,13 @@ AppWindows::AppWindows(const Clock &clock, Language language)
     frmShowPaused = std::make_unique<TfrmShowPaused>(m.logic(), &m);
     frmShowPaused->setHelpWindow(frmhelp.get());
     m.setCompanions(frmStatus.get(), frmMemo.get(), frmShowPaused.get(), frmShortcuts.get());
+    frmSync = std::make_unique<TfrmSync>(db);
+    frmSync->setHelpWindow(frmhelp.get());
+    frmCopyOldData = std::make_unique<TfrmCopyOldData>(db);
+    frmCopyOldData->dialogs().onPassword = askPassword;
+    frmdbSettings = std::make_unique<TfrmdbSettings>(db);
+    frmdbSettings->setHelpWindow(frmhelp.get());
+    frmdbSettings->setArchiving([this] { frmCopyOldData->prepareAndShow(); });
 
     using W = TfrmMain::MenuWindow;
     m.setMenuWindow(W::Users, [this] { frmEditEmployee->prepareAndShow(); });
@@ -48,12 +58,15 @@ AppWindows::AppWindows(const Clock &clock, Language language)
     m.setMenuWindow(W::Tasks, [this] { frmEditProjects->prepareAndShow(); });
     m.setMenuWindow(W::Corrections, [this] { frmKorrigera->prepareAndShow(); });
     m.setMenuWindow(W::Reports, [this] { frmReports->prepareAndShow(); });
+    m.setMenuWindow(W::Sync, [this] { frmSync->prepareAndShow(); });
+    m.setMenuWindow(W::Database, [this] { frmdbSettings->prepareAndShow(); });
 
     QObject::connect(&m, &TfrmMain::showHintChanged, &m, [this](bool on) {
         for (QWidget *w : std::initializer_list<QWidget *>{frmAbout.get(), frmEditCommissionear.get(), frmEditEmployee.get(),
                                                            frmEditProjects.get(), frmKorrigera.get(), frmMemo.get(),
                                                            frmReports.get(), frmPassword.get(), frmShortcuts.get(),
-                                                           frmShowPaused.get()})
+                                                           frmShowPaused.get(), frmSync.get(), frmCopyOldData.get(),
+                                                           frmdbSettings.get()})
             ApplyShowHint(w, on);
     });
 }

@@ -17,6 +17,9 @@ class TfrmMemo;
 class TfrmKorrigera;
 class TfrmStatus;
 class TfrmShowPaused;
+class TfrmSync;
+class TfrmdbSettings;
+class TfrmCopyOldData;
 
 // Every window of the program, created once at start in a fixed order and
 // living until the end; the main window is the hub that opens the others.
@@ -42,4 +45,7 @@ private:
     std::unique_ptr<TfrmMemo> frmMemo;
     std::unique_ptr<TfrmStatus> frmStatus;
     std::unique_ptr<TfrmShowPaused> frmShowPaused;
+    std::unique_ptr<TfrmSync> frmSync;
+    std::unique_ptr<TfrmCopyOldData> frmCopyOldData;
+    std::unique_ptr<TfrmdbSettings> frmdbSettings;
 };

@@ -116,12 +116,17 @@ TDatabase::~TDatabase()
 void TDatabase::setDatabaseName(const QString &name)
 {
     m_name = name;
-    m_dialect.engine = isServerName(name) ? Engine::PostgreSQL : Engine::SQLite;
+    m_dialect.engine = engineOf(name);
 }
 
 bool TDatabase::connected() const
 {
     return m_db.isValid() && m_db.isOpen();
+}
+
+Engine TDatabase::engineOf(const QString &name)
+{
+    return isServerName(name) ? Engine::PostgreSQL : Engine::SQLite;
 }
 
 QString TDatabase::displayName() const

@@ -56,6 +56,8 @@ public:
     bool connected() const;
 
     Engine engine() const { return m_dialect.engine; }
+    // The engine a database name selects: a server URL or a file.
+    static Engine engineOf(const QString &name);
     // The database name as it may be shown: a server URL without its password.
     QString displayName() const;
     static QString displayName(const QString &name);

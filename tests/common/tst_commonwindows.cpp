@@ -1,4 +1,5 @@
 #include "common/Hourglass.h"
+#include "WidgetTest.h"
 #include "common/Password.h"
 #include "common/windows/TfrmPassword.h"
 #include "common/windows/Tfrmhelp.h"
@@ -17,14 +18,6 @@
 #include <stdexcept>
 
 namespace {
-
-template <typename T> T *control(QWidget &w, const char *name)
-{
-    T *c = w.findChild<T *>(QString::fromLatin1(name));
-    if (!c)
-        qFatal("control %s missing", name);
-    return c;
-}
 
 // Stored passwords of the fixture's users, in the form the users table holds.
 QString storedPassword(int userNr)

@@ -1,4 +1,5 @@
 #include "RegistersFixture.h"
+#include "WidgetTest.h"
 #include "common/windows/SortableList.h"
 #include "registers/windows/TfrmEditCommissionear.h"
 #include "registers/windows/TfrmEditEmployee.h"
@@ -35,14 +36,6 @@ private slots:
 };
 
 namespace {
-
-template <typename T> T *control(QWidget &w, const char *name)
-{
-    T *c = w.findChild<T *>(QString::fromLatin1(name));
-    if (!c)
-        qFatal("control %s missing", name);
-    return c;
-}
 
 // Answers every question Yes and records every message.
 struct Recorder {

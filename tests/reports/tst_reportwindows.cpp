@@ -1,6 +1,7 @@
 // The corrections, report and font windows on a fixture database, driven
 // through their handlers offscreen.
 #include "ReportsFixture.h"
+#include "WidgetTest.h"
 
 #include "reports/PreListModel.h"
 #include "reports/windows/TfrmKorrigera.h"
@@ -24,20 +25,6 @@ class TestReportWindows : public QObject {
     Q_OBJECT
 
 private:
-    template <class T>
-    static T *child(QWidget &w, const char *name)
-    {
-        T *c = w.findChild<T *>(QString::fromLatin1(name));
-        if (!c)
-            qFatal("no control %s", name);
-        return c;
-    }
-    static void shot(QWidget &w, const QString &name)
-    {
-        const QString out = qEnvironmentVariable("HORVO_SHOTS_DIR");
-        if (!out.isEmpty())
-            w.grab().save(out + QLatin1Char('/') + name + QStringLiteral(".png"));
-    }
     static void addPeriods(ReportsFixture &f, const QDate &today)
     {
         f.addPeriod(3, ReportsFixture::at(today, 8), ReportsFixture::span(1, 20, 50), 12, 5, 130, "Möte\r\nmed kund");
@@ -72,22 +59,22 @@ private slots:
         rep.show();
         QCOMPARE(rep.preList()->headerData(PreCol::Date, Qt::Horizontal).toString(),
             lang == QLatin1String("en") ? QStringLiteral("Date") : QStringLiteral("Datum"));
-        QCOMPARE(child<QDateEdit>(rep, "dtpFrom")->date(), QDate::currentDate().addDays(-31));
-        QCOMPARE(child<QLineEdit>(rep, "edCurrency")->text(), QStringLiteral("USD"));
+        QCOMPARE(control<QDateEdit>(rep, "dtpFrom")->date(), QDate::currentDate().addDays(-31));
+        QCOMPARE(control<QLineEdit>(rep, "edCurrency")->text(), QStringLiteral("USD"));
         QCOMPARE(rep.preList()->rowCount(), 3);
         QCOMPARE(rep.preList()->headerData(PreCol::Price, Qt::Horizontal).toString(), QStringLiteral("USD/h"));
-        QCOMPARE(child<QLabel>(rep, "lblTotArvode")->text(), lang == QLatin1String("en") ? QStringLiteral("344.0") : QStringLiteral("344,0"));
-        child<QTreeView>(rep, "elPreList")->sortByColumn(PreCol::Price, Qt::AscendingOrder);
+        QCOMPARE(control<QLabel>(rep, "lblTotArvode")->text(), lang == QLatin1String("en") ? QStringLiteral("344.0") : QStringLiteral("344,0"));
+        control<QTreeView>(rep, "elPreList")->sortByColumn(PreCol::Price, Qt::AscendingOrder);
         QStringList prices;
         for (const PreListRow &r : rep.preList()->rows())
             prices << r.cells[PreCol::Price];
         QCOMPARE(prices, QStringList({ "95", "100", "130" }));
         // Choosing a user hides the user column.
-        child<QComboBox>(rep, "cbUsers")->setCurrentIndex(child<QComboBox>(rep, "cbUsers")->findText(QStringLiteral("Zore Vedu (3)")));
-        emit child<QComboBox>(rep, "cbUsers")->activated(child<QComboBox>(rep, "cbUsers")->currentIndex());
-        QVERIFY(child<QTreeView>(rep, "elPreList")->isColumnHidden(PreCol::User));
+        control<QComboBox>(rep, "cbUsers")->setCurrentIndex(control<QComboBox>(rep, "cbUsers")->findText(QStringLiteral("Zore Vedu (3)")));
+        emit control<QComboBox>(rep, "cbUsers")->activated(control<QComboBox>(rep, "cbUsers")->currentIndex());
+        QVERIFY(control<QTreeView>(rep, "elPreList")->isColumnHidden(PreCol::User));
         QCOMPARE(rep.preList()->rowCount(), 2);
-        shot(rep, QStringLiteral("reports_window_%1").arg(lang));
+        saveShot(rep, QStringLiteral("reports_window_%1").arg(lang));
         QCoreApplication::removeTranslator(&tr);
     }
 
@@ -104,15 +91,15 @@ private slots:
         korr.resize(720, 459);
         korr.showFor(QStringLiteral("Zore Vedu (3)"), today);
         QCOMPARE(asked, 0);
-        QCOMPARE(child<QTreeWidget>(korr, "elkorrlist")->topLevelItemCount(), 2);
-        child<QTreeWidget>(korr, "elkorrlist")->setCurrentItem(child<QTreeWidget>(korr, "elkorrlist")->topLevelItem(0));
-        QCOMPARE(child<QComboBox>(korr, "cbUppdragsgivare")->currentText(), QStringLiteral("Kontor AB (12)"));
-        QCOMPARE(child<QComboBox>(korr, "cbArbetsuppgifter")->currentText(), QStringLiteral("Konsult (5)"));
-        QCOMPARE(child<QComboBox>(korr, "cbUser")->currentText(), QStringLiteral("Zore Vedu (3)"));
-        QCOMPARE(child<QTimeEdit>(korr, "dtpfrom")->time(), QTime(8, 0));
-        QCOMPARE(child<QLineEdit>(korr, "edSekperhour")->text(), QStringLiteral("130"));
-        QCOMPARE(child<QTreeWidget>(korr, "elkorrlist")->headerItem()->text(KorrCol::Price), QStringLiteral("USD/h"));
-        shot(korr, QStringLiteral("corrections_window_sv"));
+        QCOMPARE(control<QTreeWidget>(korr, "elkorrlist")->topLevelItemCount(), 2);
+        control<QTreeWidget>(korr, "elkorrlist")->setCurrentItem(control<QTreeWidget>(korr, "elkorrlist")->topLevelItem(0));
+        QCOMPARE(control<QComboBox>(korr, "cbUppdragsgivare")->currentText(), QStringLiteral("Kontor AB (12)"));
+        QCOMPARE(control<QComboBox>(korr, "cbArbetsuppgifter")->currentText(), QStringLiteral("Konsult (5)"));
+        QCOMPARE(control<QComboBox>(korr, "cbUser")->currentText(), QStringLiteral("Zore Vedu (3)"));
+        QCOMPARE(control<QTimeEdit>(korr, "dtpfrom")->time(), QTime(8, 0));
+        QCOMPARE(control<QLineEdit>(korr, "edSekperhour")->text(), QStringLiteral("130"));
+        QCOMPARE(control<QTreeWidget>(korr, "elkorrlist")->headerItem()->text(KorrCol::Price), QStringLiteral("USD/h"));
+        saveShot(korr, QStringLiteral("corrections_window_sv"));
         QSignalSpy closed(&korr, &TfrmKorrigera::closed);
         korr.close();
         QCOMPARE(closed.count(), 1);
@@ -136,8 +123,8 @@ private slots:
             QCOMPARE(QApplication::activeModalWidget(), &rep);
             korr.showFor(QStringLiteral("Zore Vedu (3)"), today, &rep);
             QVERIFY(QTest::qWaitForWindowExposed(&korr));
-            auto *list = child<QTreeWidget>(korr, "elkorrlist");
-            auto *id = child<QLabel>(korr, "lblId");
+            auto *list = control<QTreeWidget>(korr, "elkorrlist");
+            auto *id = control<QLabel>(korr, "lblId");
             // Through the window system, where a modal window blocks the others.
             const auto clickRow = [&] {
                 const QPoint at = list->viewport()->mapTo(&korr, list->visualItemRect(list->topLevelItem(0)).center());
@@ -145,7 +132,7 @@ private slots:
             };
             clickRow();
             QVERIFY(!id->text().isEmpty());
-            QTest::mouseClick(child<QPushButton>(korr, "btnClear"), Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(korr, "btnClear"), Qt::LeftButton);
             QVERIFY(id->text().isEmpty());
             clickRow();
             QVERIFY(!id->text().isEmpty());
@@ -159,22 +146,22 @@ private slots:
         ReportsFixture f;
         TfrmSetFontAndColor dlg;
         dlg.FormShow();
-        QVERIFY(!child<QPushButton>(dlg, "btnApply")->isEnabled());
+        QVERIFY(!control<QPushButton>(dlg, "btnApply")->isEnabled());
         ReportFont title { QFont(QStringLiteral("Courier"), 13), QColor(200, 0, 0) };
         title.font.setItalic(true);
         title.font.setStrikeOut(true);
         dlg.chooseFont = [&](const ReportFont &) { return std::optional<ReportFont>(title); };
-        QTest::mouseClick(child<QLabel>(dlg, "lblTitleExample"), Qt::LeftButton);
-        QVERIFY(child<QPushButton>(dlg, "btnApply")->isEnabled());
+        QTest::mouseClick(control<QLabel>(dlg, "lblTitleExample"), Qt::LeftButton);
+        QVERIFY(control<QPushButton>(dlg, "btnApply")->isEnabled());
         dlg.btnApplyClick();
-        QVERIFY(!child<QPushButton>(dlg, "btnApply")->isEnabled());
+        QVERIFY(!control<QPushButton>(dlg, "btnApply")->isEnabled());
         TfrmSetFontAndColor again;
         again.FormShow();
         QVERIFY(again.titleExample().font.italic() && again.titleExample().font.strikeOut());
         QCOMPARE(again.titleExample().color, QColor(200, 0, 0));
         QCOMPARE(again.dataExample().font.family(), dlg.dataExample().font.family());
         again.show();
-        shot(again, QStringLiteral("fonts_window_sv"));
+        saveShot(again, QStringLiteral("fonts_window_sv"));
     }
 };
 

@@ -1,0 +1,20 @@
+#pragma once
+#include <QString>
+
+// A freedesktop application entry (.desktop file) starting one program: the
+// Linux form of a shortcut.
+struct DesktopEntry {
+    QString name;
+    QString program; // absolute path, quoted into Exec
+    QString workingFolder;
+    QString icon; // absolute path of an image, or empty
+
+    // Writes the entry atomically and makes it executable, as desktops want
+    // of launchers they trust. False with error set when it failed.
+    bool write(const QString &file, QString *error) const;
+    QString text() const;
+    // The Exec value as written for program.
+    static QString execValue(const QString &program);
+    // The Exec value of an entry file; empty when there is none.
+    static QString readExec(const QString &file);
+};

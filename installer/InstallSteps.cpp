@@ -1,0 +1,226 @@
+#include "installer/InstallSteps.h"
+
+#include "installer/DesktopEntry.h"
+#include "installer/InstallRecord.h"
+#include "installer/SetupPaths.h"
+#include "settings/Registry.h"
+#include "settings/SettingsKeys.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <filesystem>
+#include <system_error>
+
+// The icon lives in this static library; its resources are pulled in by name.
+static void initInstallerResources() { Q_INIT_RESOURCE(installer); }
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path native(const QString &path) { return fs::path(QFile::encodeName(path).toStdString()); }
+
+QString systemText(const std::error_code &ec) { return QString::fromLocal8Bit(ec.message().c_str()); }
+
+QString cannotWrite(const QString &file, const QString &why)
+{
+    return QStringLiteral("Could not write %1:\n%2").arg(file, why);
+}
+
+// Writes target as a copy of source with its permissions, replacing an
+// existing target in one step (a running copy of the program keeps running).
+bool copyReplacing(const QString &source, const QString &target, QString *error)
+{
+    const fs::path part = native(target + QStringLiteral(".part"));
+    std::error_code ec;
+    fs::copy_file(native(source), part, fs::copy_options::overwrite_existing, ec);
+    if (!ec)
+        fs::permissions(part, fs::status(native(source)).permissions(), ec);
+    if (!ec)
+        fs::rename(part, native(target), ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(part, ignored);
+        *error = cannotWrite(target, systemText(ec));
+        return false;
+    }
+    return true;
+}
+
+// Writes target as a copy of source only when no file of that name exists;
+// the link step fails rather than replace one that appeared meanwhile.
+bool copyKeeping(const QString &source, const QString &target, QString *error)
+{
+    const fs::path part = native(target + QStringLiteral(".part"));
+    std::error_code ec;
+    if (fs::exists(native(target), ec) || fs::is_symlink(native(target), ec)) {
+        *error = cannotWrite(target, QStringLiteral("The file exists already and is never replaced."));
+        return false;
+    }
+    fs::copy_file(native(source), part, fs::copy_options::overwrite_existing, ec);
+    if (!ec) {
+        fs::create_hard_link(part, native(target), ec);
+        // File systems without hard links: rename, after a last look.
+        if (ec && ec != std::errc::file_exists && !fs::exists(native(target))) {
+            ec.clear();
+            fs::rename(part, native(target), ec);
+        }
+    }
+    std::error_code ignored;
+    fs::remove(part, ignored);
+    if (ec) {
+        *error = cannotWrite(target, systemText(ec));
+        return false;
+    }
+    return true;
+}
+
+bool writeResource(const QString &resource, const QString &target, QString *error)
+{
+    QFile in(resource);
+    QSaveFile out(target);
+    if (!in.open(QIODevice::ReadOnly)) {
+        *error = cannotWrite(target, in.errorString());
+        return false;
+    }
+    if (!out.open(QIODevice::WriteOnly)) {
+        *error = cannotWrite(target, out.errorString());
+        return false;
+    }
+    out.write(in.readAll());
+    if (!out.commit()) {
+        *error = cannotWrite(target, out.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool makeFolder(const QString &folder, QString *error)
+{
+    QString level;
+    if (Setup::createFolderLevels(folder, &level))
+        return true;
+    *error = QStringLiteral("Could not create the folder %1.").arg(level);
+    return false;
+}
+
+QString storeFailure(const QString &what, const TRegistry &reg)
+{
+    return QStringLiteral("%1 could not be written to the settings store %2.\n%3")
+        .arg(what, RegistryFilePath(), reg.LastError());
+}
+
+} // namespace
+
+QString InstallSteps::iconResource() { return QStringLiteral(":/setup/horvo.png"); }
+
+InstallResult InstallSteps::run(const InstallPlan &plan, const QString &sourceFolder)
+{
+    initInstallerResources();
+    InstallResult result;
+    const auto stop = [&result](const QString &error) {
+        result.error = error;
+        return result;
+    };
+
+    const QString install = plan.installFolder;
+    const QString bin = Setup::binFolder();
+    const QString uninstaller = bin + Setup::UninstallerFile;
+    const bool firstInstallation = plan.database == InstallPlan::Database::FirstInstallation;
+    const QDir source(sourceFolder);
+
+    // 1. Sources.
+    QStringList sources { Setup::ProgramFile, Setup::SwedishModule, Setup::EnglishModule, Setup::UninstallerFile };
+    if (firstInstallation)
+        sources << Setup::DatabaseFile;
+    QStringList missing;
+    for (const QString &name : sources) {
+        if (!QFileInfo(source.filePath(name)).isFile())
+            missing << source.filePath(name);
+    }
+    if (!missing.isEmpty())
+        return stop(QStringLiteral("The installation files are incomplete. Missing:\n%1").arg(missing.join(u'\n')));
+    if (!install.endsWith(u'/') || !QFileInfo(install).isDir() || !plan.databaseFolder.endsWith(u'/')
+        || !QFileInfo(plan.databaseFolder).isDir())
+        return stop(QStringLiteral("The installation folder or the database folder does not exist."));
+
+    // 2. Removal entry.
+    {
+        auto reg = NewRegistry();
+        if (!reg->OpenKey(Keys::Uninstall, true) || !reg->WriteString(Val::DisplayName, QStringLiteral("Horvo"))
+            || !reg->WriteString(Val::UninstallString, uninstaller) || !reg->WriteString(Val::PathToHorvo, install))
+            return stop(storeFailure(QStringLiteral("The uninstall information"), *reg));
+    }
+
+    // 3. Program files.
+    QString error;
+    for (const QString &name : { Setup::ProgramFile, Setup::SwedishModule, Setup::EnglishModule }) {
+        if (!copyReplacing(source.filePath(name), install + name, &error))
+            return stop(error);
+    }
+    if (!writeResource(iconResource(), install + Setup::IconFile, &error))
+        return stop(error);
+
+    // 4. Uninstaller.
+    if (!makeFolder(bin, &error) || !copyReplacing(source.filePath(Setup::UninstallerFile), uninstaller, &error))
+        return stop(error);
+
+    // 5. Database.
+    if (firstInstallation) {
+        if (!copyKeeping(source.filePath(Setup::DatabaseFile), plan.databaseFile(), &error))
+            return stop(error);
+        auto reg = NewRegistry();
+        if (!reg->OpenKey(Keys::Uninstall, true) || !reg->WriteString(InstallRecord::CreatedDatabase, plan.databaseFile()))
+            return stop(storeFailure(QStringLiteral("The uninstall information"), *reg));
+    }
+
+    // 6. Shortcuts.
+    if (plan.createShortcuts) {
+        const QString icon = install + Setup::IconFile;
+        const DesktopEntry program { QStringLiteral("Horvo"), install + Setup::ProgramFile, install, icon };
+        const DesktopEntry remover { QStringLiteral("Uninstall Horvo"), uninstaller, bin, icon };
+        const QString desktop = Setup::desktopFolder();
+        const QString menu = Setup::menuFolder();
+        const QList<std::pair<QString, const DesktopEntry *>> shortcuts {
+            { desktop + Setup::ShortcutFile, &program },
+            { menu + Setup::ShortcutFile, &program },
+            { menu + Setup::UninstallShortcutFile, &remover },
+        };
+        auto reg = NewRegistry();
+        reg->OpenKey(Keys::Uninstall, true);
+        QStringList recorded = reg->ReadString(InstallRecord::Shortcuts).split(u'\n', Qt::SkipEmptyParts);
+        for (const auto &[file, entry] : shortcuts) {
+            QString why;
+            if (makeFolder(QFileInfo(file).path(), &why) && entry->write(file, &why)) {
+                if (!recorded.contains(file))
+                    recorded << file;
+            } else {
+                result.warnings << QStringLiteral("Could not create the shortcut %1.\n%2\nThe installation will continue.")
+                                       .arg(file, why);
+            }
+        }
+        if (!reg->WriteString(InstallRecord::Shortcuts, recorded.join(u'\n')))
+            result.warnings << storeFailure(QStringLiteral("The list of shortcuts"), *reg);
+    }
+
+    // 7. The database the program opens.
+    {
+        auto reg = NewRegistry();
+        if (!reg->OpenKey(Keys::Settings, true))
+            return stop(storeFailure(QStringLiteral("The database path"), *reg));
+        if (reg->ValueExists(Val::dbPath)) {
+            result.dbPath = reg->ReadString(Val::dbPath);
+            result.dbPathKept = result.dbPath != plan.databaseFile();
+        } else {
+            if (!reg->WriteString(Val::dbPath, plan.databaseFile()))
+                return stop(storeFailure(QStringLiteral("The database path"), *reg));
+            result.dbPath = plan.databaseFile();
+        }
+    }
+
+    result.ok = true;
+    return result;
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include "installer/InstallPlan.h"
+
+#include <QString>
+#include <QStringList>
+
+// What an installation run did.
+struct InstallResult {
+    bool ok = false;
+    QString error; // why the installation stopped; files written before stay
+    QStringList warnings; // failures that did not stop it (shortcuts)
+    QString dbPath; // dbPath in the settings store afterwards
+    bool dbPathKept = false; // an earlier dbPath naming another database was kept
+};
+
+namespace InstallSteps {
+
+// The image written beside the program for its shortcuts.
+QString iconResource();
+
+// Installs from sourceFolder (the folder holding Horvo, Horvo.sve, Horvo.enu,
+// HorvoUninstall and the template TimeData.mdb) according to a checked plan:
+//  1. every source is present, or nothing is written;
+//  2. the removal entry (DisplayName, UninstallString, PathToHorvo) is
+//     recorded first, so that a run that stops later can still be removed;
+//  3. the program, its language modules and its icon are written to the
+//     install folder, replacing older ones;
+//  4. the uninstaller is written to ~/.local/bin;
+//  5. first installation: the template database is copied to the database
+//     folder; an existing file there is never replaced;
+//  6. with shortcuts: Horvo.desktop on the desktop and in the menu folder,
+//     and the uninstaller's entry in the menu folder; each written file is
+//     recorded; a failure here is a warning only;
+//  7. dbPath = the database file, only when the settings store has none yet.
+// Stops at the first failure of steps 1 to 5 and 7 with error set.
+InstallResult run(const InstallPlan &plan, const QString &sourceFolder);
+
+} // namespace InstallSteps

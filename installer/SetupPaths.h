@@ -1,0 +1,48 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// Where an installation puts its parts on Linux, and the names of the files it
+// writes. Every folder answered here ends with '/'. The places follow the
+// environment at the time of the call ($HOME, $XDG_DATA_HOME,
+// $XDG_CONFIG_HOME and the user's desktop folder), so that tests can move them.
+namespace Setup {
+
+inline const QString ProgramFile = QStringLiteral("Horvo");
+inline const QString SwedishModule = QStringLiteral("Horvo.sve");
+inline const QString EnglishModule = QStringLiteral("Horvo.enu");
+inline const QString IconFile = QStringLiteral("Horvo.png");
+inline const QString UninstallerFile = QStringLiteral("HorvoUninstall");
+inline const QString DatabaseFile = QStringLiteral("TimeData.mdb");
+inline const QString ShortcutFile = QStringLiteral("Horvo.desktop");
+inline const QString UninstallShortcutFile = QStringLiteral("Uninstall-Horvo.desktop");
+inline const QString MenuFolderName = QStringLiteral("Horvo");
+
+// The files of the install folder that belong to the installation, in the
+// order they are written and removed (the database is not among them).
+QStringList programFiles();
+
+// /opt/Horvo/ for root, ~/.local/opt/Horvo/ for everybody else.
+QString defaultInstallFolder();
+// $XDG_DATA_HOME/Horvo/ (~/.local/share/Horvo/): the user's data stays apart
+// from the program, so that removing the program keeps the data.
+QString defaultDatabaseFolder();
+// ~/.local/bin/: where the uninstaller lives.
+QString binFolder();
+// The user's desktop folder (xdg user dirs; ~/Desktop when none is named).
+QString desktopFolder();
+// $XDG_DATA_HOME/applications/Horvo/: the program's folder in the menu.
+QString menuFolder();
+
+// A folder text as typed: surrounding blanks dropped, "~" and "~/..." made
+// absolute, made clean and ending with '/'. Empty when the text names no
+// usable absolute folder (empty, relative, or with control characters, which
+// a desktop entry cannot hold).
+QString normaliseFolder(const QString &text);
+
+// Creates folder one level at a time from the root. False when a level could
+// not be created; failedLevel then names it. Levels made before the failure
+// stay.
+bool createFolderLevels(const QString &folder, QString *failedLevel = nullptr);
+
+} // namespace Setup

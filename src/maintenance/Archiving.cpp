@@ -1,0 +1,154 @@
+#include "maintenance/Archiving.h"
+
+#include "common/DayCount.h"
+#include "common/EntryLabel.h"
+#include "common/StringTable.h"
+#include "data/Database.h"
+#include "data/PeriodTable.h"
+#include "data/Query.h"
+#include "data/Schema.h"
+#include "data/Statements.h"
+
+#include <optional>
+
+namespace {
+const QString P1 = QStringLiteral("P1");
+
+std::optional<PeriodTable> tableOf(const QString &label)
+{
+    const auto nr = EntryLabel::number(label);
+    return nr ? std::optional<PeriodTable>(PeriodTable(*nr)) : std::nullopt;
+}
+
+// Turns the wait cursor on for its lifetime.
+struct Busy {
+    MaintenanceUi &ui;
+    explicit Busy(MaintenanceUi &u) : ui(u) { ui.busy(true); }
+    ~Busy() { ui.busy(false); }
+};
+} // namespace
+
+Archiving::Archiving(TDatabase &db, MaintenanceUi &ui)
+    : m_db(db)
+    , m_ui(ui)
+{
+}
+
+QDateTime Archiving::cutOff(const QDate &date) { return QDateTime(date, QTime(0, 0, 1)); }
+
+void Archiving::FormShow(const QDate &today)
+{
+    cbCopyUser = QStringList{Str(65130)};
+    cbCopyUserIndex = 0;
+    try {
+        auto q = NewQuery(m_db);
+        q->SetSQL(Sql::UsersLabels());
+        q->Open();
+        for (q->First(); !q->Eof(); q->Next())
+            cbCopyUser << EntryLabel::make(q->FieldText(QStringLiteral("FullNamn")), q->FieldText(QStringLiteral("Nr")));
+    } catch (const DbError &e) {
+        m_ui.error(e.message());
+    }
+    dtpCopy = today.addDays(-120);
+}
+
+void Archiving::cbCopyUserChange()
+{
+    if (cbCopyUserIndex <= 0 || cbCopyUserIndex >= cbCopyUser.size())
+        return;
+    const auto table = tableOf(cbCopyUser.at(cbCopyUserIndex));
+    QString psw;
+    try {
+        if (!table)
+            throw DbError(tr("Användarens nummer kunde inte läsas."));
+        auto q = NewQuery(m_db);
+        q->SetSQL(Sql::UserPassword());
+        q->ParamInteger(P1, table->number());
+        q->Open();
+        psw = q->FieldText(QStringLiteral("psw"));
+    } catch (const DbError &e) {
+        // Without the password check the user may not be chosen.
+        m_ui.error(e.message());
+        cbCopyUserIndex = 0;
+        return;
+    }
+    if (!psw.isEmpty() && m_ui.askPassword(table->number()) != 1) {
+        m_ui.message(Str(65142));
+        cbCopyUserIndex = 0;
+    }
+}
+
+bool Archiving::CorelButton1Click()
+{
+    m_moved = 0;
+    if (cbCopyUserIndex <= 0 || cbCopyUserIndex >= cbCopyUser.size())
+        return false;
+    const QString label = cbCopyUser.at(cbCopyUserIndex);
+    const QString date = DayCount::dateText(DayCount::fromQDateTime(QDateTime(dtpCopy, QTime(0, 0))));
+    const QString question =
+        tr("All data som finns registrerad på %1 före %2 kommer att kopieras till \n"
+           "en backuptabell för att minska åtkomsttiderna i programmet.\n"
+           "Data före %3 kan även senare inkluderas i rapporterna genom att \n"
+           "\"Inkludera gammal data\" markeras i rapportfönstret.\n"
+           "Vill du fortsätta och kopiera data ?")
+            .arg(label, date, date);
+    if (!m_ui.askYesNo(Str(65153), question))
+        return false;
+    Busy busy(m_ui);
+    const auto table = tableOf(label);
+    if (!table)
+        return false;
+
+    // The backup table is created on first use and kept.
+    try {
+        auto probe = NewQuery(m_db);
+        probe->SetSQL(Sql::BackupProbe(*table));
+        probe->Open();
+    } catch (const DbError &) {
+        try {
+            Schema::CreateBackupTable(m_db, *table);
+        } catch (const DbError &) {
+            m_ui.message(tr("Kunde inte skapa backuptabell. Starta om Horvo och försök igen"));
+            return false;
+        }
+    }
+
+    // Copy and delete with the same bound cut-off, in one transaction: a run
+    // that fails leaves both tables as they were, never a partial copy.
+    const DayTime cut = DayCount::fromQDateTime(cutOff(dtpCopy));
+    int moved = 0;
+    try {
+        Transaction t(m_db);
+        auto rows = NewQuery(m_db);
+        rows->SetSQL(Sql::PeriodBeforeCutOff(*table));
+        rows->ParamDateTime(P1, cut);
+        rows->Open();
+        auto ins = NewQuery(m_db);
+        ins->SetSQL(Sql::BackupInsert(*table));
+        for (rows->First(); !rows->Eof(); rows->Next()) {
+            ins->ParamInteger(P1, rows->FieldInt(QStringLiteral("ID")));
+            ins->ParamDateTime(QStringLiteral("P2"), rows->FieldDateTime(QStringLiteral("DatumTidIn")));
+            ins->ParamInteger(QStringLiteral("P3"), rows->FieldInt(QStringLiteral("Uppdragsgivare")));
+            ins->ParamInteger(QStringLiteral("P4"), rows->FieldInt(QStringLiteral("Projekt")));
+            ins->ParamDateTime(QStringLiteral("P5"), rows->FieldDateTime(QStringLiteral("DatumTidUt")));
+            ins->ParamDateTime(QStringLiteral("P7"), rows->FieldDateTime(QStringLiteral("TotalTid")));
+            ins->ParamText(QStringLiteral("P8"), rows->FieldText(QStringLiteral("Anteckning")));
+            ins->ParamFloat(QStringLiteral("P9"), rows->FieldFloat(QStringLiteral("Kostnad")));
+            ins->ParamDateTime(QStringLiteral("P10"), rows->FieldDateTime(QStringLiteral("PauseTid")));
+            ins->ExecSQL();
+            ++moved;
+        }
+        rows->Close();
+        auto del = NewQuery(m_db);
+        del->SetSQL(Sql::PeriodDeleteBeforeCutOff(*table));
+        del->ParamDateTime(P1, cut);
+        del->ExecSQL();
+        t.commit();
+    } catch (const DbError &e) {
+        m_ui.error(e.message());
+        return false;
+    }
+    m_moved = moved;
+    m_ui.message(tr("Data kopierades ok."));
+    return true;
+}

@@ -1,0 +1,50 @@
+#pragma once
+#include "common/HelpText.h"
+#include "maintenance/MaintenanceUi.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+class TDatabase;
+
+// The database settings window without widgets: the database path (used
+// from the next start), the file's size, compaction and repair. Compaction
+// and repair act on the file named in the path field and close and reopen
+// the main connection around their work.
+class DatabaseSettings {
+    Q_DECLARE_TR_FUNCTIONS(DatabaseSettings)
+public:
+    DatabaseSettings(TDatabase &dbMain, MaintenanceUi &ui);
+
+    QString eddbPath;
+    bool btnApplyEnabled = false;
+    QString lbldbSize;
+    // Compaction and repair work on a database file; a server database is
+    // maintained by its server.
+    bool toolsEnabled = true;
+    // How long compaction and repair wait for another program's lock.
+    int busyTimeoutMs = 10000;
+
+    void FormShow();
+    void eddbPathChange(const QString &text);
+    // A file chosen in the browse dialog.
+    void Browsed(const QString &path);
+    // Where the browse dialog starts: the folder of the path field.
+    QString BrowseFolder() const;
+    // Writes dbPath after checking the file. True when written.
+    bool btnApplyClick();
+    bool btnCompressClick();
+    bool btnRepairClick();
+
+    // "<bytes> byte" for an existing file, else "Okänt".
+    static QString SizeText(const QString &path);
+    static HelpText Help();
+
+private:
+    bool confirmed();
+    void reopenMain();
+    void refresh();
+
+    TDatabase &m_dbMain;
+    MaintenanceUi &m_ui;
+};

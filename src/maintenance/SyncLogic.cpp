@@ -1,0 +1,493 @@
+#include "maintenance/SyncLogic.h"
+
+#include "common/EntryLabel.h"
+#include "common/Hourglass.h"
+#include "common/Numbers.h"
+#include "common/StringTable.h"
+#include "data/PeriodTable.h"
+#include "data/Query.h"
+#include "data/Statements.h"
+#include "settings/Registry.h"
+#include "settings/SettingsKeys.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHash>
+#include <QUrl>
+#include <QUrlQuery>
+#include <cmath>
+
+namespace {
+
+const QString kImport = QStringLiteral("Import");
+const QString kSync = QStringLiteral("Sync");
+const QString kExport = QStringLiteral("Export");
+
+bool isServerName(const QString &name)
+{
+    return name.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive)
+        || name.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive);
+}
+
+qint64 wholeSeconds(DayTime t)
+{
+    return std::llround(t * DayCount::kSecondsPerDay);
+}
+
+SyncPeriod periodOf(const TQuery &q, int user)
+{
+    SyncPeriod p;
+    p.user = user;
+    p.id = q.FieldInt(QStringLiteral("ID"));
+    p.in = q.FieldDateTime(QStringLiteral("DatumTidIn"));
+    p.client = q.FieldInt(QStringLiteral("Uppdragsgivare"));
+    p.task = q.FieldInt(QStringLiteral("Projekt"));
+    p.out = q.FieldDateTime(QStringLiteral("DatumTidUt"));
+    p.total = q.FieldDateTime(QStringLiteral("TotalTid"));
+    p.note = q.FieldText(QStringLiteral("Anteckning"));
+    p.cost = q.FieldFloat(QStringLiteral("Kostnad"));
+    p.pause = q.FieldDateTime(QStringLiteral("PauseTid"));
+    return p;
+}
+
+// A name looked up once per number for the whole preview.
+class NameCache {
+public:
+    NameCache(TDatabase &db, QString sql)
+        : m_db(db)
+        , m_sql(std::move(sql))
+    {
+    }
+    QString operator()(int nr)
+    {
+        const auto found = m_names.constFind(nr);
+        if (found != m_names.constEnd())
+            return *found;
+        auto q = NewQuery(m_db);
+        q->SetSQL(m_sql);
+        q->ParamInteger(QStringLiteral(":P1"), nr);
+        q->Open();
+        const QString name = q->Eof() ? QString() : q->FieldText(q->FieldNames().value(0));
+        m_names.insert(nr, name);
+        return name;
+    }
+
+private:
+    TDatabase &m_db;
+    QString m_sql;
+    QHash<int, QString> m_names;
+};
+
+bool sameServerDatabase(const QString &a, const QString &b)
+{
+    const QUrl x(a), y(b);
+    if (!x.isValid() || !y.isValid())
+        return false;
+    const QString socketX = QUrlQuery(x).queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded);
+    const QString socketY = QUrlQuery(y).queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded);
+    return x.host().compare(y.host(), Qt::CaseInsensitive) == 0 && x.port(5432) == y.port(5432)
+        && x.path(QUrl::FullyDecoded) == y.path(QUrl::FullyDecoded) && socketX == socketY;
+}
+
+} // namespace
+
+QString SyncPeriod::rowText() const
+{
+    const QChar sep = QLatin1Char(';');
+    return QString::number(user) + sep + DayCount::dateTimeText(in) + sep + QString::number(client) + sep
+        + QString::number(task) + sep + DayCount::dateTimeText(out) + sep + DayCount::dateTimeText(total) + sep + note
+        + sep + Numbers::toText(cost) + sep + DayCount::dateTimeText(pause) + sep;
+}
+
+QString SyncPeriod::matchKey() const
+{
+    // The note last: every field before it is a number without '|', so two
+    // keys are equal only when every field is.
+    const QChar sep = QLatin1Char('|');
+    return QString::number(user) + sep + QString::number(wholeSeconds(in)) + sep + QString::number(client) + sep
+        + QString::number(task) + sep + QString::number(wholeSeconds(out)) + sep + QString::number(wholeSeconds(total))
+        + sep + QString::number(cost == 0.0 ? 0.0 : cost, 'g', 15) + sep + QString::number(wholeSeconds(pause)) + sep
+        + note.toCaseFolded();
+}
+
+namespace Sync {
+
+std::optional<QList<SyncPeriod>> readPeriods(TDatabase &db, int user)
+{
+    const PeriodTable table(user);
+    auto q = NewQuery(db);
+    q->SetSQL(Sql::PeriodAllByStart(table));
+    try {
+        q->Open();
+    } catch (const DbError &e) {
+        if (e.kind() != DbError::Kind::General)
+            throw;
+        return std::nullopt;
+    }
+    QList<SyncPeriod> rows;
+    rows.reserve(q->RecordCount());
+    for (q->First(); !q->Eof(); q->Next())
+        rows.append(periodOf(*q, user));
+    return rows;
+}
+
+void match(QList<SyncPeriod> &mainRows, QList<SyncPeriod> &otherRows)
+{
+    // Positions of the main rows by key, top first.
+    QHash<QString, QList<qsizetype>> unpaired;
+    for (qsizetype i = 0; i < mainRows.size(); ++i)
+        unpaired[mainRows.at(i).matchKey()].append(i);
+
+    QList<bool> mainPaired(mainRows.size(), false);
+    QList<bool> otherPaired(otherRows.size(), false);
+    for (qsizetype i = otherRows.size() - 1; i >= 0; --i) {
+        const auto found = unpaired.find(otherRows.at(i).matchKey());
+        if (found == unpaired.end() || found->isEmpty())
+            continue;
+        mainPaired[found->takeFirst()] = true;
+        otherPaired[i] = true;
+    }
+
+    auto keepUnpaired = [](QList<SyncPeriod> &rows, const QList<bool> &paired) {
+        QList<SyncPeriod> left;
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            if (!paired.at(i))
+                left.append(rows.at(i));
+        }
+        rows = left;
+    };
+    keepUnpaired(mainRows, mainPaired);
+    keepUnpaired(otherRows, otherPaired);
+}
+
+QStringList previewLines(TDatabase &db, const QList<SyncPeriod> &rows)
+{
+    if (rows.isEmpty())
+        return { QCoreApplication::translate("Sync", "Det finns inget att synkronisera.") };
+    NameCache userName(db, Sql::UserFullName());
+    NameCache clientName(db, Sql::ClientName());
+    NameCache taskName(db, Sql::TaskName());
+    const QString indent = QStringLiteral("   ");
+    QStringList lines;
+    int number = 0;
+    for (const SyncPeriod &p : rows) {
+        // The texts of the row text, which the note may extend with ";" of its own.
+        const QStringList fields = p.rowText().split(QLatin1Char(';'));
+        QString note = fields.value(6);
+        note.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        lines << QCoreApplication::translate("Sync", "Post %1").arg(++number) << indent + userName(p.user)
+              << indent + QCoreApplication::translate("Sync", "In: %1").arg(fields.value(1))
+              << indent + QCoreApplication::translate("Sync", "Ut: %1").arg(fields.value(4))
+              << indent + clientName(p.client) << indent + taskName(p.task) << indent + note << QString();
+    }
+    return lines;
+}
+
+void write(TDatabase &target, const QList<SyncPeriod> &rows)
+{
+    if (rows.isEmpty())
+        return;
+    Transaction t(target);
+    QHash<int, std::shared_ptr<TQuery>> inserts; // one prepared statement per period table
+    for (const SyncPeriod &p : rows) {
+        auto &q = inserts[p.user];
+        if (!q) {
+            q = NewQuery(target);
+            q->SetSQL(Sql::PeriodSyncInsert(PeriodTable(p.user)));
+        }
+        q->ParamDateTime(QStringLiteral(":P1"), p.in);
+        q->ParamInteger(QStringLiteral(":P2"), p.client);
+        q->ParamInteger(QStringLiteral(":P3"), p.task);
+        q->ParamDateTime(QStringLiteral(":P4"), p.out);
+        q->ParamDateTime(QStringLiteral(":P5"), p.total);
+        q->ParamText(QStringLiteral(":P6"), p.note);
+        q->ParamFloat(QStringLiteral(":P7"), p.cost);
+        q->ParamDateTime(QStringLiteral(":P8"), p.pause);
+        q->ExecSQL();
+    }
+    t.commit();
+}
+
+bool sameDatabase(const QString &a, const QString &b)
+{
+    if (a == b)
+        return true;
+    if (isServerName(a) || isServerName(b))
+        return isServerName(a) && isServerName(b) && sameServerDatabase(a, b);
+    const QFileInfo x(a), y(b);
+    return x.exists() && y.exists() && x.canonicalFilePath() == y.canonicalFilePath();
+}
+
+QString typeName(SyncType type)
+{
+    switch (type) {
+    case SyncType::Import:
+        return kImport;
+    case SyncType::Export:
+        return kExport;
+    case SyncType::Sync:
+        break;
+    }
+    return kSync;
+}
+
+std::optional<SyncType> typeFromName(const QString &name)
+{
+    if (name == kImport)
+        return SyncType::Import;
+    if (name == kSync)
+        return SyncType::Sync;
+    if (name == kExport)
+        return SyncType::Export;
+    return std::nullopt;
+}
+
+HelpText help()
+{
+    HelpText h(QCoreApplication::translate("Sync", "Hjälp om synkronisering."));
+    h.emptyLine().paragraph(QCoreApplication::translate("Sync",
+        "Synkroniseringen är till för att man ska kunna använda horvo i flera databaser men ändå kunna "
+        "sammanställa all information. \nSynkroniseringen kommer, beroende på dina val, att föra över sparade "
+        "tidsperioder mellan databaserna.\n\nDet finns tre olika sätt att föra över data:"));
+    const std::pair<const char *, const char *> blocks[] = {
+        { QT_TRANSLATE_NOOP("Sync", "Importera data från annan databas."),
+            QT_TRANSLATE_NOOP("Sync",
+                "Använd denna funktionen för att kopiera data från den andra angivna databasen till databasen som "
+                "används på denna datorn.") },
+        { QT_TRANSLATE_NOOP("Sync", "Synkronisera databaserna."),
+            QT_TRANSLATE_NOOP("Sync",
+                "Använd denna funktionen för att både importera och exportera data från och till båda databaserna. "
+                "När synkroniseringen är slutförd så kommer samma information att finnas i båda databaserna.") },
+        { QT_TRANSLATE_NOOP("Sync", "Exportera data till annan databas."),
+            QT_TRANSLATE_NOOP("Sync",
+                "Använd denna funktionen för att kopiera data från databasen som används på denna datorn till den "
+                "angivna databasen.") },
+        { QT_TRANSLATE_NOOP("Sync", "För att synkroniseringen ska fungera."),
+            QT_TRANSLATE_NOOP("Sync",
+                "Synkroniseringsfunktionen kommer inte att överföra hela användare, uppdragsgivare eller "
+                "arbetsuppgifter utan endast användarnas sparade tidsperioder. Det är därför viktigt att "
+                "användarna, uppdragsgivarna och arbetsuppgifter redan finns i båda databaserna.\nEftersom "
+                "synkroniseringen använder sig av användarnas, uppdragsgivarna och arbetsuppgifter nummer är det "
+                "viktigt att även dessa stämmer överens innan synkroniseringen utförs.") },
+    };
+    for (const auto &[heading, paragraph] : blocks)
+        h.emptyLine()
+            .heading(QCoreApplication::translate("Sync", heading))
+            .paragraph(QCoreApplication::translate("Sync", paragraph));
+    return h;
+}
+
+} // namespace Sync
+
+SyncLogic::SyncLogic(TDatabase &dbMain)
+    : dbImp(QStringLiteral("dbImpSync"))
+    , m_dbMain(dbMain)
+{
+}
+
+void SyncLogic::FormShow(SyncUi &ui)
+{
+    cbUsers = { QCoreApplication::translate("Sync", "(Alla)") };
+    cbUsersIndex = 0;
+    try {
+        auto q = NewQuery(m_dbMain);
+        q->SetSQL(Sql::UsersLabels());
+        q->Open();
+        for (q->First(); !q->Eof(); q->Next())
+            cbUsers << EntryLabel::make(q->FieldText(QStringLiteral("FullNamn")), q->FieldText(QStringLiteral("Nr")));
+    } catch (const DbError &e) {
+        ui.message(e.message());
+    }
+
+    auto reg = NewRegistry();
+    if (!reg->OpenKey(Keys::Settings, true)) {
+        type = SyncType::Sync;
+        return;
+    }
+    if (reg->ValueExists(Val::SyncPath))
+        edsyncpath = reg->ReadString(Val::SyncPath);
+    if (const auto preview = reg->ReadBool(Val::SyncPreview))
+        cbPreview = *preview;
+    // An unknown direction leaves the last choice as it is.
+    if (!reg->ValueExists(Val::SyncType))
+        type = SyncType::Sync;
+    else if (const auto t = Sync::typeFromName(reg->ReadString(Val::SyncType)))
+        type = *t;
+}
+
+void SyncLogic::FirstShowMessage(SyncUi &ui)
+{
+    auto reg = NewRegistry();
+    if (!reg->OpenKey(Keys::Settings, true) || reg->ValueExists(Val::FirstSync))
+        return;
+    ui.message(QCoreApplication::translate("Sync",
+        "Eftersom detta är första gången som synkroniseringen körs så rekommenderas det att ni läser "
+        "igenom hjälpen innan ni fortsätter.\nNär detta meddelandet stängts, klicka på knappen Hjälp i "
+        "synkroniseringsfönstret.\nDetta meddelandet kommer inte att visas igen."));
+    reg->WriteString(Val::FirstSync, QStringLiteral("1"));
+}
+
+void SyncLogic::TypeClick(SyncType chosen)
+{
+    type = chosen;
+    auto reg = NewRegistry();
+    if (reg->OpenKey(Keys::Settings, true))
+        reg->WriteString(Val::SyncType, Sync::typeName(chosen));
+}
+
+void SyncLogic::cbPreviewClick(bool checked)
+{
+    cbPreview = checked;
+    auto reg = NewRegistry();
+    if (reg->OpenKey(Keys::Settings, true))
+        reg->WriteBool(Val::SyncPreview, checked);
+}
+
+bool SyncLogic::btnSyncClick(SyncUi &ui)
+{
+    const QString path = edsyncpath;
+    if (!isServerName(path) && (path.isEmpty() || !QFileInfo(path).isFile())) {
+        ui.message(Str(65171));
+        return false;
+    }
+    if (Sync::sameDatabase(path, m_dbMain.databaseName())) {
+        ui.message(QCoreApplication::translate("Sync",
+            "Den angivna databasen är samma som används av horvo.\nDet går inte att synkronisera en "
+            "databas med sig själv.\nAnge en annan databas och försök igen."));
+        return false;
+    }
+    dbImp.disconnect();
+    dbImp.setDatabaseName(path);
+    try {
+        Hourglass wait;
+        dbImp.connect();
+    } catch (const DbError &e) {
+        ui.message(Str(65092) + QStringLiteral("\n\n") + e.message());
+        return false;
+    }
+    {
+        auto reg = NewRegistry();
+        if (reg->OpenKey(Keys::Settings, true))
+            reg->WriteString(Val::SyncPath, path);
+    }
+    // The other database is not held open between runs.
+    const bool done = run(ui);
+    dbImp.disconnect();
+    return done;
+}
+
+bool SyncLogic::run(SyncUi &ui)
+{
+    const QString unexpected
+        = QCoreApplication::translate("Sync", "Ett oväntat fel uppstod.\nAnvänd hjälp-knappen för att lokalisera det.");
+    const QString mainName = m_dbMain.displayName();
+    const QString otherName = dbImp.displayName();
+    toMain.clear();
+    toOther.clear();
+    lb1.clear();
+    lb2.clear();
+    lbldb1 = mainName;
+    lbldb2 = otherName;
+
+    // Users taking part whose period table is missing on one side.
+    QHash<int, QString> missingOnMain, missingOnOther;
+    QString refusal;
+    try {
+        Hourglass wait;
+        QList<SyncPeriod> mainRows, otherRows;
+        for (int i = 1; i < cbUsers.size(); ++i) {
+            if (cbUsersIndex != 0 && cbUsersIndex != i)
+                continue;
+            const auto user = EntryLabel::number(cbUsers.at(i));
+            if (!user)
+                continue;
+            if (const auto rows = Sync::readPeriods(m_dbMain, *user))
+                mainRows += *rows;
+            else
+                missingOnMain.insert(*user, cbUsers.at(i));
+            if (const auto rows = Sync::readPeriods(dbImp, *user))
+                otherRows += *rows;
+            else
+                missingOnOther.insert(*user, cbUsers.at(i));
+        }
+        Sync::match(mainRows, otherRows);
+        if (type != SyncType::Export)
+            toMain = otherRows;
+        if (type != SyncType::Import)
+            toOther = mainRows;
+
+        // Rows for a table that is not there would fail the whole side: say so
+        // before anything is written.
+        auto lacking = [](const QList<SyncPeriod> &rows, const QHash<int, QString> &missing) {
+            QStringList users;
+            for (const SyncPeriod &p : rows) {
+                const QString label = missing.value(p.user);
+                if (!label.isEmpty() && !users.contains(label))
+                    users << label;
+            }
+            return users;
+        };
+        const QStringList noTableOther = lacking(toOther, missingOnOther);
+        const QStringList noTableMain = lacking(toMain, missingOnMain);
+        if (!noTableOther.isEmpty() || !noTableMain.isEmpty()) {
+            QString text;
+            const QString missingText = QCoreApplication::translate(
+                "Sync", "Följande användare har ingen tabell för tidsperioder i databasen %1:\n%2\n\n");
+            if (!noTableOther.isEmpty())
+                text += missingText.arg(otherName, noTableOther.join(QLatin1Char('\n')));
+            if (!noTableMain.isEmpty())
+                text += missingText.arg(mainName, noTableMain.join(QLatin1Char('\n')));
+            refusal = text
+                + QCoreApplication::translate(
+                    "Sync", "Lägg till användarna i den databasen och försök igen.\nIngenting har synkroniserats.");
+        } else {
+            lb1 = Sync::previewLines(m_dbMain, toMain);
+            lb2 = Sync::previewLines(m_dbMain, toOther);
+        }
+    } catch (const DbError &e) {
+        ui.message(unexpected + QStringLiteral("\n\n") + e.message() + QLatin1Char('\n')
+            + QCoreApplication::translate("Sync", "Ingenting har lagts till i någon av databaserna."));
+        return false;
+    }
+    if (!refusal.isEmpty()) {
+        toMain.clear();
+        toOther.clear();
+        ui.message(refusal);
+        return false;
+    }
+
+    if (cbPreview) {
+        if (!ui.preview(lbldb1, lb1, lbldb2, lb2))
+            return false;
+    } else if (!ui.askYesNo(
+                   Str(65153), QCoreApplication::translate("Sync", "Vill du fortsätta med synkroniseringen?"))) {
+        return false;
+    }
+
+    try {
+        Hourglass wait;
+        Sync::write(dbImp, toOther);
+    } catch (const DbError &e) {
+        ui.message(unexpected + QStringLiteral("\n\n") + e.message() + QLatin1Char('\n')
+            + QCoreApplication::translate("Sync", "Ingenting har lagts till i någon av databaserna."));
+        return false;
+    }
+    try {
+        Hourglass wait;
+        Sync::write(m_dbMain, toMain);
+    } catch (const DbError &e) {
+        const QString written = toOther.isEmpty()
+            ? QCoreApplication::translate("Sync", "Ingenting har lagts till i någon av databaserna.")
+            : QCoreApplication::translate("Sync", "Tidsperioderna har lagts till i %1 men inte i %2.")
+                  .arg(otherName, mainName);
+        ui.message(unexpected + QStringLiteral("\n\n") + e.message() + QLatin1Char('\n') + written);
+        return false;
+    }
+    ui.message(QCoreApplication::translate("Sync", "Synkroniseringen genomfördes utan fel."));
+    return true;
+}
+
+void SyncLogic::FormClose()
+{
+    dbImp.disconnect();
+}

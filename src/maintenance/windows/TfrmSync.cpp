@@ -1,0 +1,121 @@
+#include "maintenance/windows/TfrmSync.h"
+#include "ui_TfrmSync.h"
+
+#include "common/windows/Tfrmhelp.h"
+#include "maintenance/windows/TfrmSyncInfo.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSignalBlocker>
+
+TfrmSync::TfrmSync(TDatabase &dbMain, QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint)
+    , ui(std::make_unique<Ui::TfrmSync>())
+    , m_info(std::make_unique<TfrmSyncInfo>(this))
+    , m_logic(dbMain)
+{
+    ui->setupUi(this);
+    setFixedSize(sizeHint().expandedTo(QSize(316, 266)));
+    connect(ui->btnBrowse, &QPushButton::clicked, this, &TfrmSync::btnBrowseClick);
+    connect(ui->rbImport, &QRadioButton::clicked, this, [this] { m_logic.TypeClick(SyncType::Import); });
+    connect(ui->rbSync, &QRadioButton::clicked, this, [this] { m_logic.TypeClick(SyncType::Sync); });
+    connect(ui->rbExport, &QRadioButton::clicked, this, [this] { m_logic.TypeClick(SyncType::Export); });
+    connect(ui->cbPreview, &QCheckBox::clicked, this, [this](bool on) { m_logic.cbPreviewClick(on); });
+    connect(ui->btnSync, &QPushButton::clicked, this, &TfrmSync::btnSyncClick);
+    connect(ui->btnHelp, &QPushButton::clicked, this, &TfrmSync::btnHelpClick);
+    connect(ui->btnClose, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TfrmSync::~TfrmSync() = default;
+
+void TfrmSync::prepareAndShow()
+{
+    show();
+    FormShow();
+    exec();
+}
+
+void TfrmSync::FormShow()
+{
+    m_logic.FormShow(*this);
+    ui->cbUsers->clear();
+    ui->cbUsers->addItems(m_logic.cbUsers);
+    ui->cbUsers->setCurrentIndex(m_logic.cbUsersIndex);
+    ui->edsyncpath->setText(m_logic.edsyncpath);
+    ui->cbPreview->setChecked(m_logic.cbPreview);
+    switch (m_logic.type) {
+    case SyncType::Import:
+        ui->rbImport->setChecked(true);
+        break;
+    case SyncType::Sync:
+        ui->rbSync->setChecked(true);
+        break;
+    case SyncType::Export:
+        ui->rbExport->setChecked(true);
+        break;
+    }
+    m_logic.FirstShowMessage(*this);
+}
+
+void TfrmSync::btnBrowseClick()
+{
+    const QString current = ui->edsyncpath->text();
+    const QString folder = current.isEmpty() ? QString() : QFileInfo(current).absolutePath();
+    const QString start = folder.isEmpty() ? QStringLiteral("TimeData.mdb") : folder + QStringLiteral("/TimeData.mdb");
+    const QString file = QFileDialog::getOpenFileName(this, QString(), start, tr("Datafil (TimeData.mdb)"));
+    if (!file.isEmpty())
+        ui->edsyncpath->setText(QDir::toNativeSeparators(file));
+}
+
+void TfrmSync::btnSyncClick()
+{
+    m_logic.edsyncpath = ui->edsyncpath->text();
+    m_logic.cbUsersIndex = qMax(0, ui->cbUsers->currentIndex());
+    m_logic.cbPreview = ui->cbPreview->isChecked();
+    m_logic.btnSyncClick(*this);
+}
+
+void TfrmSync::btnHelpClick()
+{
+    Tfrmhelp *help = m_help;
+    if (!help) {
+        if (!m_ownHelp)
+            m_ownHelp = std::make_unique<Tfrmhelp>();
+        help = m_ownHelp.get();
+    }
+    help->showHelp(Sync::help());
+}
+
+void TfrmSync::hideEvent(QHideEvent *e)
+{
+    m_logic.FormClose();
+    QDialog::hideEvent(e);
+}
+
+void TfrmSync::message(const QString &text)
+{
+    if (onMessage) {
+        onMessage(text);
+        return;
+    }
+    QMessageBox::information(this, QStringLiteral("Horvo"), text);
+}
+
+bool TfrmSync::askYesNo(const QString &caption, const QString &text)
+{
+    if (onAsk)
+        return onAsk(caption, text);
+    return QMessageBox::question(this, caption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool TfrmSync::preview(const QString &lbldb1, const QStringList &lb1, const QString &lbldb2, const QStringList &lb2)
+{
+    m_info->fill(lbldb1, lb1, lbldb2, lb2);
+    if (onPreview)
+        onPreview(*m_info);
+    else
+        m_info->exec();
+    return m_info->Tag == 1;
+}

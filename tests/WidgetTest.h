@@ -1,0 +1,21 @@
+#pragma once
+// Helpers of the offscreen window tests.
+#include <QString>
+#include <QWidget>
+
+// The named control of a window; a missing one ends the test run at once.
+template <typename T> T *control(QWidget &w, const char *name)
+{
+    T *c = w.findChild<T *>(QString::fromLatin1(name));
+    if (!c)
+        qFatal("control %s missing", name);
+    return c;
+}
+
+// With HORVO_SHOTS_DIR set, saves the window there as <name>.png.
+inline void saveShot(QWidget &w, const QString &name)
+{
+    const QString out = qEnvironmentVariable("HORVO_SHOTS_DIR");
+    if (!out.isEmpty())
+        w.grab().save(out + QLatin1Char('/') + name + QStringLiteral(".png"));
+}

@@ -1,0 +1,13 @@
+// HorvoUninstall: its window is the program's only window.
+#include "uninstaller/TfrmMain.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("HorvoUninstall"));
+    Uninstaller::TfrmMain frmMain;
+    frmMain.show();
+    return app.exec();
+}
