@@ -11,7 +11,7 @@ QString InstallPlan::databaseFile() const { return databaseFolder + Setup::Datab
 QString InstallChecks::folderNotCreatedText(const QString &level)
 {
     return QStringLiteral("An error occured while creating the folder.\n"
-                          "Restart the installation and try again. If the same error occurs,\n"
+                          "Restart the installation and try again. If the same error occurs,  \n"
                           "again, create the folder manually before the installation is started.\n\n%1")
         .arg(level);
 }

@@ -3,6 +3,7 @@
 
 #include "installer/InstallPlan.h"
 #include "installer/SetupPaths.h"
+#include "data/Database.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -160,7 +161,7 @@ void TfrmMain::install()
         m_ui->lblCopying->setText(QStringLiteral("The installation failed. Horvo is not completely installed."));
         m_ui->lblInstallError->setText(m_result.error);
         m_ui->lblInstallError->show();
-        message(kCaption, QStringLiteral("The installation failed.\n\n%1").arg(m_result.error));
+        message(kCaption, QStringLiteral("The installation failed.\n\n%1").arg(m_result.error), true);
         return;
     }
 
@@ -171,7 +172,7 @@ void TfrmMain::install()
     if (m_result.dbPathKept)
         notes << QStringLiteral("Horvo keeps using the database of the earlier installation:\n%1\n"
                                 "The database settings in Horvo change it.")
-                     .arg(m_result.dbPath);
+                     .arg(TDatabase::displayName(m_result.dbPath));
     m_ui->lblNotes->setText(notes.join(QStringLiteral("\n\n")));
     m_ui->lblNotes->setVisible(!notes.isEmpty());
     m_ui->nbMain->setCurrentIndex(Done);
@@ -216,10 +217,12 @@ void TfrmMain::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void TfrmMain::message(const QString &caption, const QString &text)
+void TfrmMain::message(const QString &caption, const QString &text, bool isError)
 {
     if (onMessage)
         onMessage(caption, text);
+    else if (isError)
+        QMessageBox::critical(this, caption, text);
     else
         QMessageBox::information(this, caption, text);
 }

@@ -51,7 +51,7 @@ private:
     void updateNext();
     bool checkChoices();
     void install();
-    void message(const QString &caption, const QString &text);
+    void message(const QString &caption, const QString &text, bool isError = false);
     bool ask(const QString &caption, const QString &text);
     QString browse(const QString &title, const QString &start);
 

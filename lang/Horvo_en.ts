@@ -809,6 +809,10 @@ Nothing has been synchronized.</translation>
         <source>Synkroniseringen genomfördes utan fel.</source>
         <translation>No errors encountered.</translation>
     </message>
+    <message>
+        <source>Tidsperioderna för användare %1 i %2 saknar kolumnen %3. Öppna den databasen i Horvo en gång så att den uppdateras, och försök igen.</source>
+        <translation>The periods of user %1 in %2 have no column %3. Open that database in Horvo once so that it is brought up to date, and try again.</translation>
+    </message>
 </context>
 <context>
     <name>TDatabase</name>
@@ -2145,10 +2149,6 @@ Nothing has been synchronized.</translation>
     <message>
         <source>Stäng</source>
         <translation>Close</translation>
-    </message>
-    <message>
-        <source>Datafil (TimeData.mdb)</source>
-        <translation>Datafile (TimeData.mdb)</translation>
     </message>
 </context>
 <context>

@@ -739,6 +739,10 @@ Ingenting har synkroniserats.</source>
         <source>Synkroniseringen genomfördes utan fel.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Tidsperioderna för användare %1 i %2 saknar kolumnen %3. Öppna den databasen i Horvo en gång så att den uppdateras, och försök igen.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TDatabase</name>
@@ -2070,10 +2074,6 @@ Ingenting har synkroniserats.</source>
     </message>
     <message>
         <source>Stäng</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Datafil (TimeData.mdb)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

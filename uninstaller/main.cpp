@@ -7,6 +7,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("HorvoUninstall"));
+    app.setApplicationDisplayName(QStringLiteral("Avinstallera Horvo"));
     Uninstaller::TfrmMain frmMain;
     frmMain.show();
     return app.exec();

@@ -153,6 +153,13 @@ RepairResult Repair(const QString &file, int busyTimeoutMs)
                     q.exec(sql); // an index or view that no longer fits the rows is left out
                 }
             }
+            // The highest number each counter has handed out, so that numbers
+            // of deleted (or archived) rows are never handed out again.
+            if (q.exec(QStringLiteral("SELECT 1 FROM old.sqlite_sequence LIMIT 1"))) {
+                q.finish();
+                q.exec(QStringLiteral("DELETE FROM main.sqlite_sequence"));
+                q.exec(QStringLiteral("INSERT INTO main.sqlite_sequence (name, seq) SELECT name, seq FROM old.sqlite_sequence"));
+            }
             q.exec(QStringLiteral("DETACH DATABASE old"));
             if (!integrityOk(to.db))
                 throw DbError(QCoreApplication::translate("SqliteTools", "Den reparerade kopian är inte felfri."));

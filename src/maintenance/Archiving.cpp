@@ -94,20 +94,22 @@ bool Archiving::CorelButton1Click()
             .arg(label, date, date);
     if (!m_ui.askYesNo(Str(65153), question))
         return false;
-    Busy busy(m_ui);
     const auto table = tableOf(label);
     if (!table)
         return false;
+    // The wait cursor ends before any message.
+    std::optional<Busy> busy(std::in_place, m_ui);
 
     // The backup table is created on first use and kept.
     try {
         auto probe = NewQuery(m_db);
-        probe->SetSQL(Sql::BackupProbe(*table));
+        probe->SetSQL(Sql::BackupIds(*table));
         probe->Open();
     } catch (const DbError &) {
         try {
             Schema::CreateBackupTable(m_db, *table);
         } catch (const DbError &) {
+            busy.reset();
             m_ui.message(tr("Kunde inte skapa backuptabell. Starta om Horvo och försök igen"));
             return false;
         }
@@ -145,9 +147,11 @@ bool Archiving::CorelButton1Click()
         del->ExecSQL();
         t.commit();
     } catch (const DbError &e) {
+        busy.reset();
         m_ui.error(e.message());
         return false;
     }
+    busy.reset();
     m_moved = moved;
     m_ui.message(tr("Data kopierades ok."));
     return true;

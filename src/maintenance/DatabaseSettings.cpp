@@ -33,7 +33,7 @@ void DatabaseSettings::refresh()
 void DatabaseSettings::FormShow()
 {
     auto reg = NewRegistry();
-    eddbPath = reg->OpenKey(Keys::Settings, true) ? reg->ReadString(Val::dbPath) : QString();
+    eddbPath = reg->OpenKey(Keys::Settings, false) ? reg->ReadString(Val::dbPath) : QString();
     btnApplyEnabled = false;
     refresh();
 }
@@ -78,7 +78,8 @@ bool DatabaseSettings::btnApplyClick()
     try {
         TDatabase probe(QStringLiteral("dbSettingsProbe"));
         probe.setDatabaseName(eddbPath);
-        probe.connect();
+        // A database without Horvo's tables is offered them at the next start.
+        probe.connect(TDatabase::Tables::Optional);
     } catch (const DbError &e) {
         m_ui.error(e.message());
         return false;

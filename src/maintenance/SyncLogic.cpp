@@ -23,11 +23,7 @@ const QString kImport = QStringLiteral("Import");
 const QString kSync = QStringLiteral("Sync");
 const QString kExport = QStringLiteral("Export");
 
-bool isServerName(const QString &name)
-{
-    return name.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive)
-        || name.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive);
-}
+bool isServerName(const QString &name) { return TDatabase::engineOf(name) == Engine::PostgreSQL; }
 
 qint64 wholeSeconds(DayTime t)
 {
@@ -123,6 +119,18 @@ std::optional<QList<SyncPeriod>> readPeriods(TDatabase &db, int user)
         if (e.kind() != DbError::Kind::General)
             throw;
         return std::nullopt;
+    }
+    // A table of an older layout (no PauseTid before the database was last
+    // opened by Horvo) would be read with zeros; it stops the run instead.
+    const QStringList have = q->FieldNames();
+    for (const char *column : {"ID", "DatumTidIn", "Uppdragsgivare", "Projekt", "DatumTidUt", "TotalTid", "Anteckning",
+                               "Kostnad", "PauseTid"}) {
+        if (!have.contains(QLatin1String(column), Qt::CaseInsensitive))
+            throw DbError(QCoreApplication::translate("Sync", "Tidsperioderna för användare %1 i %2 saknar kolumnen %3. "
+                                                              "Öppna den databasen i Horvo en gång så att den "
+                                                              "uppdateras, och försök igen.")
+                              .arg(user)
+                              .arg(db.displayName(), QLatin1String(column)));
     }
     QList<SyncPeriod> rows;
     rows.reserve(q->RecordCount());

@@ -84,6 +84,8 @@ void TestDbSettings::applyChecksTheFile_data()
     QTest::newRow("wrong name") << "other.mdb" << "horvo" << "Den angivna filen är fel fil.";
     QTest::newRow("name in any case") << "timedata.MDB" << "horvo" << Str(65173);
     QTest::newRow("right name, not a database") << "TimeData.mdb" << "text" << "";
+    // Offered Horvo's tables at the next start, as a new server database is.
+    QTest::newRow("database without Horvo's tables") << "TimeData.mdb" << "empty" << Str(65173);
 }
 
 void TestDbSettings::applyChecksTheFile()
@@ -97,6 +99,14 @@ void TestDbSettings::applyChecksTheFile()
     const QString path = f.dir.filePath(QStringLiteral("other/") + name);
     if (content == QLatin1String("horvo"))
         QVERIFY(QFile::copy(f.dbFile, path));
+    if (content == QLatin1String("empty")) {
+        QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("empty"));
+        raw.setDatabaseName(path);
+        QVERIFY(raw.open());
+        QVERIFY(QSqlQuery(raw).exec(QStringLiteral("CREATE TABLE notes (a TEXT)")));
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("empty"));
     if (content == QLatin1String("text")) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -184,6 +194,8 @@ void TestDbSettings::repairRebuildsADamagedFile()
     MaintenanceFixture f;
     const int rows = 3000;
     fill(f, rows);
+    // The newest numbers were handed out and their rows deleted since.
+    f.db.execDirect(QStringLiteral("DELETE FROM \"4\" WHERE ID > %1").arg(rows - 10));
     f.db.disconnect();
     {
         QFile file(f.dbFile);
@@ -211,7 +223,8 @@ void TestDbSettings::repairRebuildsADamagedFile()
     }
     QSqlDatabase::removeDatabase(QStringLiteral("check"));
     const int kept = f.ids(QStringLiteral("4")).size();
-    QVERIFY2(kept >= rows * 9 / 10 && kept <= rows, qPrintable(QString::number(kept)));
+    QVERIFY2(kept >= rows * 9 / 10 && kept <= rows - 10, qPrintable(QString::number(kept)));
+    QCOMPARE(f.addPeriod(4, QDateTime(QDate(2026, 1, 1), QTime(8, 0))), rows + 1);
     QCOMPARE(f.ids(QStringLiteral("3")).size(), 0); // the empty table came along
     QCOMPARE(f.count(QStringLiteral("SELECT count(*) AS n FROM Users")), 2);
 }

@@ -21,6 +21,7 @@ private slots:
     void oneUserOrAll();
     void userMissingOnOtherSide_data();
     void userMissingOnOtherSide();
+    void olderTableLayoutStopsTheRun();
     void previewLists_data();
     void previewLists();
     void notConfirmed_data();
@@ -223,6 +224,24 @@ void TstSync::userMissingOnOtherSide()
     } else {
         QCOMPARE(SyncFixture::periods(f.db, 3).size(), 2);
     }
+}
+
+// A period table without PauseTid (a database Horvo has not opened since that
+// column came) would be read with zeros: the run stops and writes nothing.
+void TstSync::olderTableLayoutStopsTheRun()
+{
+    SyncFixture f;
+    SyncFixture::add(f.db, 3, kA);
+    SyncFixture::add(f.other, 3, kC);
+    f.other.execDirect(QStringLiteral("ALTER TABLE \"3\" DROP COLUMN PauseTid"));
+    const QStringList main3 = SyncFixture::periods(f.db, 3);
+    SyncLogic logic(f.db);
+    f.shown(logic, SyncType::Sync);
+    QVERIFY(!logic.btnSyncClick(f.ui));
+    QCOMPARE(f.ui.messages.size(), 1);
+    QVERIFY(f.ui.messages.first().contains(QStringLiteral("PauseTid")));
+    QCOMPARE(f.ui.previews, 0);
+    QCOMPARE(SyncFixture::periods(f.db, 3), main3);
 }
 
 void TstSync::previewLists_data()

@@ -39,6 +39,8 @@ void TfrmSync::prepareAndShow()
 
 void TfrmSync::FormShow()
 {
+    // A path typed at an earlier showing stays unless one is remembered.
+    m_logic.edsyncpath = ui->edsyncpath->text();
     m_logic.FormShow(*this);
     ui->cbUsers->clear();
     ui->cbUsers->addItems(m_logic.cbUsers);

@@ -20,7 +20,8 @@ TfrmdbSettings::TfrmdbSettings(TDatabase &dbMain, QWidget *parent)
     m_frames->add(m_ui->eddbPath, m_ui->Shape1);
 
     chooseFile = [this](const QString &folder) {
-        QFileDialog dialog(this, QString(), folder, tr("Datafil (TimeData.mdb)"));
+        QFileDialog dialog(this, QString(), folder, QStringLiteral("Datafile (TimeData.mdb)"));
+        dialog.setObjectName(QStringLiteral("oddbPath"));
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setOption(QFileDialog::ReadOnly, false);
         dialog.selectFile(QStringLiteral("TimeData.mdb"));
