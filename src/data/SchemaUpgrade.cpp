@@ -78,8 +78,10 @@ void RunSchemaUpgrade(TDatabase &db, UpgradeMessages &messages)
     for (const PeriodTable &t : std::as_const(tables)) {
         if (!opens(db, Sql::PeriodPauseProbe(t)) && !executes(db, Sql::PeriodAddPause(d, t)))
             failed = true;
-        // The backup table may be missing or have the column already.
-        executes(db, Sql::BackupAddPause(d, t));
+        // The backup table may be missing or have the column already; asked
+        // first, because the ALTER would lock the table even when it has it.
+        if (!opens(db, Sql::BackupPauseProbe(t)))
+            executes(db, Sql::BackupAddPause(d, t));
         // Tables of older databases lack the index; it only makes reading
         // quicker, so a failure here is no failure of the upgrade.
         if (!hasIndex(db, t))

@@ -472,6 +472,11 @@ QString BackupAddPause(const Dialect &d, const PeriodTable &t)
     return QStringLiteral("ALTER TABLE %1 ADD COLUMN PauseTid %2").arg(t.quotedBackup(), d.dateTime());
 }
 
+QString BackupPauseProbe(const PeriodTable &t)
+{
+    return QStringLiteral("SELECT PauseTid FROM %1 LIMIT 1").arg(t.quotedBackup());
+}
+
 QString BackupProbe(const PeriodTable &t)
 {
     return QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(t.quotedBackup());

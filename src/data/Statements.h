@@ -134,6 +134,7 @@ QString BackupCreate(const Dialect &d, const PeriodTable &t);
 // worked, P8 text note, P9 float price, P10 date-time paused (there is no P6)
 QString BackupInsert(const PeriodTable &t);
 QString BackupAddPause(const Dialect &d, const PeriodTable &t);
+QString BackupPauseProbe(const PeriodTable &t); // opens when the backup table has PauseTid
 QString BackupProbe(const PeriodTable &t); // opens when the backup table exists
 QString BackupReport(const PeriodTable &t); // as PeriodReport, on the backup table
 

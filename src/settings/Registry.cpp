@@ -30,6 +30,7 @@ const QString kBusyTimeout = QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000");
 struct Statement {
     QString sql;
     QVariantList args;
+    bool mustChangeARow = false; // a write that finds no row (its key gone) fails
 };
 
 // "\SOFTWARE\vimbrel\Horvo\" and "Software\\vimbrel\Horvo" name one key.
@@ -60,7 +61,12 @@ bool executeAll(const QSqlDatabase &db, const QList<Statement> &statements, QStr
     if (!execute(q, { QStringLiteral("BEGIN IMMEDIATE"), {} }, error))
         return false;
     for (const Statement &st : statements) {
-        if (!execute(q, st, error)) {
+        bool ok = execute(q, st, error);
+        if (ok && st.mustChangeARow && q.numRowsAffected() < 1) {
+            error = QStringLiteral("Settings store: the key no longer exists");
+            ok = false;
+        }
+        if (!ok) {
             q.exec(QStringLiteral("ROLLBACK"));
             return false;
         }
@@ -313,7 +319,7 @@ bool TRegistry::WriteStrings(const QList<std::pair<QString, std::optional<QStrin
         if (value)
             statements.append({ QStringLiteral("INSERT INTO vals (path, name, kind, data) SELECT path, ?, ?, ? FROM keys WHERE path = ?"
                                                " ON CONFLICT (path, name) DO UPDATE SET kind = excluded.kind, data = excluded.data"),
-                { name, kText, value->isNull() ? QStringLiteral("") : *value, m_path } });
+                { name, kText, value->isNull() ? QStringLiteral("") : *value, m_path }, true });
         else
             statements.append({ QStringLiteral("DELETE FROM vals WHERE path = ? AND name = ?"), { m_path, name } });
     }

@@ -113,8 +113,9 @@ void TstCommonWindows::passwordAnswer_data()
                                    << "escape" << 0;
     QTest::newRow("right, window closed") << 3 << "Hemligt1"
                                           << "close" << 0;
+    // The database fails: said, and the prompt stays until cancelled.
     QTest::newRow("password unreadable") << 99 << ""
-                                         << "ok" << 0;
+                                         << "ok, error, cancel" << 0;
 }
 
 void TstCommonWindows::passwordAnswer()
@@ -125,6 +126,8 @@ void TstCommonWindows::passwordAnswer()
     QFETCH(int, tag);
 
     TfrmPassword w(storedPassword);
+    QStringList errors;
+    w.onError = [&](const QString &text) { errors << text; };
     auto *ed = control<QLineEdit>(w, "edPassword");
     bool acted = false;
     whenShown([&] {
@@ -133,6 +136,12 @@ void TstCommonWindows::passwordAnswer()
         ed->insert(typed); // as typed; keyClicks takes ASCII only
         if (how == QLatin1String("ok"))
             QTest::mouseClick(control<QPushButton>(w, "btnOK"), Qt::LeftButton);
+        else if (how == QLatin1String("ok, error, cancel")) {
+            QTest::mouseClick(control<QPushButton>(w, "btnOK"), Qt::LeftButton);
+            QCOMPARE(errors, QStringList{QStringLiteral("no such table: Users")});
+            QVERIFY(w.isVisible());
+            QTest::mouseClick(control<QPushButton>(w, "btnCancel"), Qt::LeftButton);
+        }
         else if (how == QLatin1String("enter"))
             QTest::keyClick(ed, Qt::Key_Return);
         else if (how == QLatin1String("cancel"))

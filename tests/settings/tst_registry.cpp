@@ -106,6 +106,12 @@ private slots:
         QVERIFY(!reg->LastError().isEmpty());
         QCOMPARE(reg->ReadString(QStringLiteral("k;;-P")), QStringLiteral("15 min"));
         QVERIFY(!reg->ValueExists(QStringLiteral("new")));
+
+        // The key deleted by another accessor since this one opened it: the
+        // writes fail instead of reporting values that were never stored.
+        QVERIFY(NewRegistry()->DeleteKey(QStringLiteral("Software\\vimbrel\\Horvo\\Time")));
+        QVERIFY(!reg->WriteStrings({{QStringLiteral("k;;-P"), QStringLiteral("45 min")}}));
+        QVERIFY(!reg->LastError().isEmpty());
     }
 
     void storeFileLocation_data()

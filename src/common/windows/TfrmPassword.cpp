@@ -2,6 +2,9 @@
 #include "ui_TfrmPassword.h"
 
 #include "common/Password.h"
+#include "data/DbError.h"
+
+#include <QMessageBox>
 
 #include <exception>
 
@@ -65,11 +68,23 @@ void TfrmPassword::btnOKClick()
         try {
             if (ui->edPassword->text() == DecodePassword(m_lookup(userNr)))
                 m_tag = 1;
-        } catch (const std::exception &) {
-            // Unreadable password: refused; the caller says the operation was not done.
+        } catch (const DbError &e) {
+            showError(e.message());
+            return;
+        } catch (const std::exception &e) {
+            showError(QString::fromLocal8Bit(e.what()));
+            return;
         }
     }
     accept();
+}
+
+void TfrmPassword::showError(const QString &text)
+{
+    if (onError)
+        onError(text);
+    else
+        QMessageBox::critical(this, QStringLiteral("Horvo"), text);
 }
 
 void TfrmPassword::btnCancelClick()

@@ -15,8 +15,8 @@ class TfrmPassword : public QDialog {
     Q_OBJECT
 
 public:
-    // The stored (scrambled) password of a user. May throw; a failure counts
-    // as a wrong password.
+    // The stored (scrambled) password of a user. May throw: the error is
+    // shown and the prompt stays open (a failing database is no wrong password).
     using PasswordLookup = std::function<QString(int userNr)>;
 
     explicit TfrmPassword(QWidget *parent = nullptr);
@@ -29,6 +29,8 @@ public:
     // setUserNr, then shows the prompt modally; answers Tag().
     int ask(int userNr);
     int Tag() const { return m_tag; }
+    // Shows an error; an error box unless replaced (tests).
+    std::function<void(const QString &text)> onError;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -37,6 +39,7 @@ private:
     void FormShow();
     void btnOKClick();
     void btnCancelClick();
+    void showError(const QString &text);
 
     std::unique_ptr<Ui::TfrmPassword> ui;
     PasswordLookup m_lookup;
