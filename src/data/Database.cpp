@@ -339,6 +339,8 @@ void TDatabase::connectPostgreSQL()
 
 void TDatabase::closeHandle()
 {
+    for (TQuery *q : std::as_const(m_queries))
+        q->releaseStatement();
     if (m_db.isValid())
         m_db.close();
     m_db = QSqlDatabase();

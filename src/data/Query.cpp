@@ -78,6 +78,8 @@ TQuery::TQuery(TDatabase &db)
     db.attach(this);
 }
 
+void TQuery::releaseStatement() { m_statement.reset(); }
+
 TQuery::~TQuery()
 {
     if (m_db)
@@ -162,8 +164,11 @@ void TQuery::runPrepared(QSqlQuery &q)
     q.setForwardOnly(true);
     if (!q.prepare(sql))
         throw m_db->errorFor(q.lastError(), sql);
+    bindAndRun(q, placeholders(sql), sql);
+}
 
-    const QStringList used = placeholders(sql);
+void TQuery::bindAndRun(QSqlQuery &q, const QStringList &used, const QString &sql)
+{
     for (const QString &name : used) {
         auto it = std::find_if(m_params.cbegin(), m_params.cend(),
             [&](const auto &p) { return p.first.compare(name, Qt::CaseInsensitive) == 0; });
@@ -228,9 +233,25 @@ void TQuery::ExecSQL()
             DbError::Kind::NoConnection);
     m_db->connect();
     m_db->guarded([&] {
-        QSqlQuery q(m_db->handle());
-        runPrepared(q);
-        q.finish();
+        const QString sql = SQL();
+        if (!m_statement || m_statementSql != sql) {
+            m_statement = std::make_unique<QSqlQuery>(m_db->handle());
+            m_statement->setForwardOnly(true);
+            if (!m_statement->prepare(sql)) {
+                const DbError e = m_db->errorFor(m_statement->lastError(), sql);
+                m_statement.reset();
+                throw e;
+            }
+            m_statementSql = sql;
+            m_statementNames = placeholders(sql);
+        }
+        try {
+            bindAndRun(*m_statement, m_statementNames, sql);
+        } catch (...) {
+            m_statement.reset(); // prepared anew next time
+            throw;
+        }
+        m_statement->finish();
     });
 }
 

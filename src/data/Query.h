@@ -78,11 +78,14 @@ public:
 private:
     friend class TDatabase;
     void databaseGone() { m_db = nullptr; }
+    // Drops the statement kept prepared for ExecSQL (before its connection closes).
+    void releaseStatement();
     QVariant field(const QString &name) const;
     int column(const QString &name) const;
     void requireOpen() const;
     void setParam(const QString &name, const QVariant &v);
     void runPrepared(QSqlQuery &q);
+    void bindAndRun(QSqlQuery &q, const QStringList &used, const QString &sql);
 
     TDatabase *m_db;
     QStringList m_lines;
@@ -92,6 +95,11 @@ private:
     int m_rowCount = 0;
     int m_pos = 0;
     bool m_active = false;
+    // ExecSQL keeps its statement prepared while the SQL stays the same, so a
+    // loop of inserts parses it once.
+    std::unique_ptr<QSqlQuery> m_statement;
+    QString m_statementSql;
+    QStringList m_statementNames;
 };
 
 // A fresh query on the connection, freed by its owner.

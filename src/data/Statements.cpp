@@ -467,6 +467,21 @@ QString BackupInsert(const PeriodTable &t)
         QStringLiteral("VALUES(:P1,:P2,:P3,:P4,:P5,False,:P7,:P8,:P9,:P10)") });
 }
 
+QString BackupCopyBeforeCutOff(const PeriodTable &t)
+{
+    return lines({ QStringLiteral("INSERT INTO ") + t.quotedBackup(),
+        QStringLiteral("(ID, DatumTidIn, Uppdragsgivare, Projekt, DatumTidUt, Aktiv, TotalTid, Anteckning, Kostnad, PauseTid)"),
+        QStringLiteral("SELECT ID, DatumTidIn, Uppdragsgivare, Projekt, DatumTidUt, False, TotalTid, Anteckning, Kostnad, "
+                       "PauseTid FROM ")
+            + t.quoted(),
+        QStringLiteral("WHERE DatumTidIn < :P1") });
+}
+
+QString PeriodCountBeforeCutOff(const PeriodTable &t)
+{
+    return QStringLiteral("SELECT count(*) AS n FROM %1 WHERE DatumTidIn < :P1").arg(t.quoted());
+}
+
 QString BackupAddPause(const Dialect &d, const PeriodTable &t)
 {
     return QStringLiteral("ALTER TABLE %1 ADD COLUMN PauseTid %2").arg(t.quotedBackup(), d.dateTime());

@@ -133,6 +133,10 @@ QString BackupCreate(const Dialect &d, const PeriodTable &t);
 // in, P3 integer client, P4 integer task, P5 date-time out, P7 date-time
 // worked, P8 text note, P9 float price, P10 date-time paused (there is no P6)
 QString BackupInsert(const PeriodTable &t);
+// Every period before the cut-off (P1 date-time, excluded) copied into the
+// backup table with its ID, Aktiv written as no.
+QString BackupCopyBeforeCutOff(const PeriodTable &t);
+QString PeriodCountBeforeCutOff(const PeriodTable &t); // n; P1 as above
 QString BackupAddPause(const Dialect &d, const PeriodTable &t);
 QString BackupPauseProbe(const PeriodTable &t); // opens when the backup table has PauseTid
 QString BackupProbe(const PeriodTable &t); // opens when the backup table exists

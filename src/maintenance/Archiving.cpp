@@ -121,26 +121,16 @@ bool Archiving::CorelButton1Click()
     int moved = 0;
     try {
         Transaction t(m_db);
-        auto rows = NewQuery(m_db);
-        rows->SetSQL(Sql::PeriodBeforeCutOff(*table));
-        rows->ParamDateTime(P1, cut);
-        rows->Open();
-        auto ins = NewQuery(m_db);
-        ins->SetSQL(Sql::BackupInsert(*table));
-        for (rows->First(); !rows->Eof(); rows->Next()) {
-            ins->ParamInteger(P1, rows->FieldInt(QStringLiteral("ID")));
-            ins->ParamDateTime(QStringLiteral("P2"), rows->FieldDateTime(QStringLiteral("DatumTidIn")));
-            ins->ParamInteger(QStringLiteral("P3"), rows->FieldInt(QStringLiteral("Uppdragsgivare")));
-            ins->ParamInteger(QStringLiteral("P4"), rows->FieldInt(QStringLiteral("Projekt")));
-            ins->ParamDateTime(QStringLiteral("P5"), rows->FieldDateTime(QStringLiteral("DatumTidUt")));
-            ins->ParamDateTime(QStringLiteral("P7"), rows->FieldDateTime(QStringLiteral("TotalTid")));
-            ins->ParamText(QStringLiteral("P8"), rows->FieldText(QStringLiteral("Anteckning")));
-            ins->ParamFloat(QStringLiteral("P9"), rows->FieldFloat(QStringLiteral("Kostnad")));
-            ins->ParamDateTime(QStringLiteral("P10"), rows->FieldDateTime(QStringLiteral("PauseTid")));
-            ins->ExecSQL();
-            ++moved;
-        }
-        rows->Close();
+        // One statement copies the rows the same condition then deletes.
+        auto count = NewQuery(m_db);
+        count->SetSQL(Sql::PeriodCountBeforeCutOff(*table));
+        count->ParamDateTime(P1, cut);
+        count->Open();
+        moved = count->FieldInt(QStringLiteral("n"));
+        auto copy = NewQuery(m_db);
+        copy->SetSQL(Sql::BackupCopyBeforeCutOff(*table));
+        copy->ParamDateTime(P1, cut);
+        copy->ExecSQL();
         auto del = NewQuery(m_db);
         del->SetSQL(Sql::PeriodDeleteBeforeCutOff(*table));
         del->ParamDateTime(P1, cut);

@@ -448,9 +448,12 @@ bool SyncLogic::run(SyncUi &ui)
             refusal = text
                 + QCoreApplication::translate(
                     "Sync", "Lägg till användarna i den databasen och försök igen.\nIngenting har synkroniserats.");
-        } else {
+        } else if (cbPreview) {
             lb1 = Sync::previewLines(m_dbMain, toMain);
             lb2 = Sync::previewLines(m_dbMain, toOther);
+        } else {
+            lb1.clear();
+            lb2.clear();
         }
     } catch (const DbError &e) {
         ui.message(unexpected + QStringLiteral("\n\n") + e.message() + QLatin1Char('\n')
