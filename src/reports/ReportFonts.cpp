@@ -17,7 +17,9 @@ namespace {
         f.font.setUnderline(false);
         f.font.setStrikeOut(false);
         f.font.setPointSize(qMax(1, reg.ReadInteger(size).value_or(11)));
-        f.color = colorFromValue(reg.ReadInteger(color).value_or(0));
+        const int value = reg.ReadInteger(color).value_or(0);
+        f.color = colorFromValue(value);
+        f.systemColor = value < 0 ? value : 0;
         applyStyle(f.font, reg.ReadString(style));
         return f;
     }
@@ -27,7 +29,8 @@ namespace {
     {
         const int points = f.font.pointSize() > 0 ? f.font.pointSize() : qRound(f.font.pointSizeF());
         return reg.WriteString(name, f.font.family()) && reg.WriteInteger(size, points)
-            && reg.WriteInteger(color, valueFromColor(f.color)) && reg.WriteString(style, styleText(f.font));
+            && reg.WriteInteger(color, f.systemColor < 0 ? f.systemColor : valueFromColor(f.color))
+            && reg.WriteString(style, styleText(f.font));
     }
 
 } // namespace

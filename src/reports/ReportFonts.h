@@ -8,6 +8,9 @@
 struct ReportFont {
     QFont font;
     QColor color = Qt::black;
+    // A system colour as stored (highest bit set), kept so that it is written
+    // back as such; 0 for a colour of its own.
+    int systemColor = 0;
 };
 
 struct ReportFontPair {
@@ -22,8 +25,12 @@ QString styleText(const QFont &f);
 // Sets exactly the flags whose position holds '1'; others and missing ones clear.
 void applyStyle(QFont &f, const QString &style);
 
+// The window text colour as a stored system colour: the colour of the
+// dialog's own font.
+constexpr int kWindowTextColor = int(0x80000008u);
+
 // Windows colour value: red + 256 green + 65536 blue; a system colour
-// (highest bit set) is read as the window text colour.
+// (highest bit set) is read as black, the window text colour on paper.
 QColor colorFromValue(int value);
 int valueFromColor(const QColor &c);
 

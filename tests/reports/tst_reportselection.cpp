@@ -272,8 +272,13 @@ private slots:
         QVERIFY(!back->title.font.bold() && !back->title.font.underline());
         QCOMPARE(back->title.color, QColor(1, 2, 3));
         QCOMPARE(back->data.font.pointSize(), 9);
-        // A system colour (the window text colour) reads as black.
+        // A system colour (the window text colour) reads as black and is
+        // written back as the same system colour.
         QCOMPARE(ReportFonts::colorFromValue(int(0x80000008u)), QColor(Qt::black));
+        p.data.systemColor = ReportFonts::kWindowTextColor;
+        QVERIFY(ReportFonts::save(p));
+        QCOMPARE(reg->ReadInteger(Val::DataFontColor), -2147483640);
+        QCOMPARE(ReportFonts::load()->data.systemColor, -2147483640);
     }
 };
 

@@ -15,6 +15,7 @@ TfrmSetFontAndColor::TfrmSetFontAndColor(QWidget *parent)
     // The examples start in the dialog's own font.
     m_title.font = font();
     m_title.color = palette().color(QPalette::WindowText);
+    m_title.systemColor = ReportFonts::kWindowTextColor;
     m_data = m_title;
     for (QLabel *l : { ui->lblTitleExample, ui->lblDataExample }) {
         l->setCursor(Qt::PointingHandCursor);
@@ -25,10 +26,12 @@ TfrmSetFontAndColor::TfrmSetFontAndColor(QWidget *parent)
         const QFont f = QFontDialog::getFont(&ok, current.font, this);
         if (!ok)
             return std::nullopt;
-        ReportFont chosen { f, current.color };
+        ReportFont chosen { f, current.color, current.systemColor };
         const QColor c = QColorDialog::getColor(current.color, this);
-        if (c.isValid())
+        if (c.isValid()) {
             chosen.color = c;
+            chosen.systemColor = 0;
+        }
         return chosen;
     };
     connect(ui->btnApply, &QPushButton::clicked, this, &TfrmSetFontAndColor::btnApplyClick);
