@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds and runs every test; exits non-zero when any test fails. The
-# data-layer and concurrency tests then run a second time against a private
+# data-layer, concurrency and maintenance tests then run a second time against a private
 # PostgreSQL cluster (scripts/pg-cluster.sh), which is removed afterwards.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +14,7 @@ trap './scripts/pg-cluster.sh stop "$pg_dir"' EXIT
 if ./scripts/pg-cluster.sh start "$pg_dir" >/dev/null; then
   echo "== data-layer tests on PostgreSQL"
   HORVO_TEST_PG_URL=$(cat "$pg_dir/url") HORVO_TEST_PG_SOCKET_URL=$(cat "$pg_dir/socket_url") \
-    ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)" -L '^(data|concurrency)$' || status=1
+    ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)" -L '^(data|concurrency|maintenance)$' || status=1
 else
   echo "The PostgreSQL test cluster did not start." >&2
   status=1
