@@ -2,6 +2,7 @@
 
 #include "common/DayCount.h"
 #include "common/EntryLabel.h"
+#include "common/NameOrder.h"
 #include "common/StringTable.h"
 #include "data/Database.h"
 #include "data/PeriodTable.h"
@@ -46,6 +47,7 @@ void Archiving::FormShow(const QDate &today)
         q->Open();
         for (q->First(); !q->Eof(); q->Next())
             cbCopyUser << EntryLabel::make(q->FieldText(QStringLiteral("FullNamn")), q->FieldText(QStringLiteral("Nr")));
+        NameOrder::sort(cbCopyUser, 1);
     } catch (const DbError &e) {
         m_ui.error(e.message());
     }

@@ -1,6 +1,7 @@
 #include "maintenance/SyncLogic.h"
 
 #include "common/EntryLabel.h"
+#include "common/NameOrder.h"
 #include "common/Hourglass.h"
 #include "common/Numbers.h"
 #include "common/StringTable.h"
@@ -303,6 +304,7 @@ void SyncLogic::FormShow(SyncUi &ui)
         q->Open();
         for (q->First(); !q->Eof(); q->Next())
             cbUsers << EntryLabel::make(q->FieldText(QStringLiteral("FullNamn")), q->FieldText(QStringLiteral("Nr")));
+        NameOrder::sort(cbUsers, 1);
     } catch (const DbError &e) {
         ui.message(e.message());
     }

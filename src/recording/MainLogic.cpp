@@ -1,6 +1,7 @@
 #include "recording/MainLogic.h"
 
 #include "common/EntryLabel.h"
+#include "common/NameOrder.h"
 #include "common/StringTable.h"
 #include "data/Query.h"
 #include "data/Schema.h"
@@ -113,6 +114,8 @@ void MainLogic::LoadLists()
             for (ListState *l : lists)
                 l->items.append(label);
         }
+        for (ListState *l : lists)
+            NameOrder::sort(l->items, 1);
     };
     try {
         fill(Sql::ClientsLabels(), QStringLiteral("Namn"), {&cbUppdragsgivare, &cbDefaultCom});
@@ -210,6 +213,7 @@ void MainLogic::reloadTasks()
         q->Open();
         for (q->First(); !q->Eof(); q->Next())
             cbProjekt.items.append(EntryLabel::make(q->FieldText(QStringLiteral("Namn")), q->FieldText(QStringLiteral("Nr"))));
+        NameOrder::sort(cbProjekt.items, 1);
     } catch (const DbError &e) {
         m_ui.message(e.message());
     }

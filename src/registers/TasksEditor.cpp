@@ -2,6 +2,7 @@
 #include "registers/EditorCommon.h"
 
 #include "common/EntryLabel.h"
+#include "common/NameOrder.h"
 #include "common/Numbers.h"
 #include "common/StringTable.h"
 #include "data/PeriodTable.h"
@@ -35,6 +36,7 @@ void TasksEditor::LoadVisibility()
     q->Open();
     for (q->First(); !q->Eof(); q->Next())
         cbVisibleWith << EntryLabel::make(q->FieldText(QStringLiteral("Namn")), q->FieldText(QStringLiteral("Nr")));
+    NameOrder::sort(cbVisibleWith, 1);
 }
 
 void TasksEditor::eltArbetsuppgiftslistaItemSelectedChange(const QString &nrText)

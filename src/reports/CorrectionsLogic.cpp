@@ -2,6 +2,7 @@
 
 #include "common/Duration.h"
 #include "common/EntryLabel.h"
+#include "common/NameOrder.h"
 #include "common/Numbers.h"
 #include "data/Database.h"
 #include "data/DbError.h"
@@ -22,6 +23,7 @@ namespace {
         QStringList out;
         for (q->First(); !q->Eof(); q->Next())
             out << EntryLabel::make(q->FieldText(nameColumn), q->FieldText(QStringLiteral("Nr")));
+        NameOrder::sort(out);
         return out;
     }
 

@@ -3,6 +3,7 @@
 
 #include "common/DayCount.h"
 #include "common/EntryLabel.h"
+#include "common/NameOrder.h"
 #include "common/Hourglass.h"
 #include "common/StringTable.h"
 #include "data/DbError.h"
@@ -196,9 +197,11 @@ void TfrmReports::loadTasks(const QString &sql, std::optional<int> client)
     q->Open();
     const QSignalBlocker block(ui->cbProjects);
     ui->cbProjects->clear();
-    ui->cbProjects->addItem(tr("(Alla)"));
+    QStringList tasks{tr("(Alla)")};
     for (q->First(); !q->Eof(); q->Next())
-        ui->cbProjects->addItem(EntryLabel::make(q->FieldText(QStringLiteral("Namn")), q->FieldText(QStringLiteral("Nr"))));
+        tasks << EntryLabel::make(q->FieldText(QStringLiteral("Namn")), q->FieldText(QStringLiteral("Nr")));
+    NameOrder::sort(tasks, 1);
+    ui->cbProjects->addItems(tasks);
     ui->cbProjects->setCurrentIndex(0);
 }
 
