@@ -2,10 +2,10 @@
 
 #include "common/DayCount.h"
 #include "common/EntryLabel.h"
-#include "common/NameOrder.h"
 #include "common/StringTable.h"
 #include "data/Database.h"
 #include "data/PeriodTable.h"
+#include "data/RegisterLabels.h"
 #include "data/Query.h"
 #include "data/Schema.h"
 #include "data/Statements.h"
@@ -42,12 +42,7 @@ void Archiving::FormShow(const QDate &today)
     cbCopyUser = QStringList{Str(65130)};
     cbCopyUserIndex = 0;
     try {
-        auto q = NewQuery(m_db);
-        q->SetSQL(Sql::UsersLabels());
-        q->Open();
-        for (q->First(); !q->Eof(); q->Next())
-            cbCopyUser << EntryLabel::make(q->FieldText(QStringLiteral("FullNamn")), q->FieldText(QStringLiteral("Nr")));
-        NameOrder::sort(cbCopyUser, 1);
+        cbCopyUser << RegisterLabels::users(m_db);
     } catch (const DbError &e) {
         m_ui.error(e.message());
     }

@@ -1,11 +1,11 @@
 #include "maintenance/SyncLogic.h"
 
 #include "common/EntryLabel.h"
-#include "common/NameOrder.h"
 #include "common/Hourglass.h"
 #include "common/Numbers.h"
 #include "common/StringTable.h"
 #include "data/PeriodTable.h"
+#include "data/RegisterLabels.h"
 #include "data/Query.h"
 #include "data/Statements.h"
 #include "settings/Registry.h"
@@ -299,12 +299,7 @@ void SyncLogic::FormShow(SyncUi &ui)
     cbUsers = { QCoreApplication::translate("Sync", "(Alla)") };
     cbUsersIndex = 0;
     try {
-        auto q = NewQuery(m_dbMain);
-        q->SetSQL(Sql::UsersLabels());
-        q->Open();
-        for (q->First(); !q->Eof(); q->Next())
-            cbUsers << EntryLabel::make(q->FieldText(QStringLiteral("FullNamn")), q->FieldText(QStringLiteral("Nr")));
-        NameOrder::sort(cbUsers, 1);
+        cbUsers << RegisterLabels::users(m_dbMain);
     } catch (const DbError &e) {
         ui.message(e.message());
     }

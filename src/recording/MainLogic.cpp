@@ -2,6 +2,7 @@
 
 #include "common/EntryLabel.h"
 #include "common/NameOrder.h"
+#include "data/RegisterLabels.h"
 #include "common/StringTable.h"
 #include "data/Query.h"
 #include "data/Schema.h"
@@ -103,24 +104,18 @@ bool MainLogic::CheckConnection()
 void MainLogic::LoadLists()
 {
     const QString none = Str(65130);
-    auto fill = [&](const QString &sql, const QString &nameField, std::initializer_list<ListState *> lists) {
-        for (ListState *l : lists)
+    const auto fill = [&](const QStringList &labels, std::initializer_list<ListState *> lists) {
+        for (ListState *l : lists) {
             l->reset(none);
-        auto q = NewQuery(dbMain);
-        q->SetSQL(sql);
-        q->Open();
-        for (q->First(); !q->Eof(); q->Next()) {
-            const QString label = EntryLabel::make(q->FieldText(nameField), q->FieldText(QStringLiteral("Nr")));
-            for (ListState *l : lists)
-                l->items.append(label);
+            l->items << labels;
         }
-        for (ListState *l : lists)
-            NameOrder::sort(l->items, 1);
     };
+    for (ListState *l : {&cbUppdragsgivare, &cbDefaultCom, &cbCurrentUser, &cbProjekt, &cbDefaultProject})
+        l->reset(none);
     try {
-        fill(Sql::ClientsLabels(), QStringLiteral("Namn"), {&cbUppdragsgivare, &cbDefaultCom});
-        fill(Sql::UsersLabels(), QStringLiteral("FullNamn"), {&cbCurrentUser});
-        fill(Sql::TasksLabels(), QStringLiteral("Namn"), {&cbProjekt, &cbDefaultProject});
+        fill(RegisterLabels::clients(dbMain), {&cbUppdragsgivare, &cbDefaultCom});
+        fill(RegisterLabels::users(dbMain), {&cbCurrentUser});
+        fill(RegisterLabels::tasks(dbMain), {&cbProjekt, &cbDefaultProject});
     } catch (const DbError &e) {
         m_ui.message(e.message());
     }

@@ -2,11 +2,11 @@
 #include "registers/EditorCommon.h"
 
 #include "common/EntryLabel.h"
-#include "common/NameOrder.h"
 #include "common/Numbers.h"
 #include "common/StringTable.h"
 #include "data/PeriodTable.h"
 #include "data/Query.h"
+#include "data/RegisterLabels.h"
 #include "data/Statements.h"
 
 namespace {
@@ -31,12 +31,7 @@ void TasksEditor::LoadVisibility()
 {
     cbVisibleWith = QStringList { Str(65135) };
     cbVisibleWithIndex = 0;
-    auto q = NewQuery(m_db);
-    q->SetSQL(Sql::ClientsNumbersByName());
-    q->Open();
-    for (q->First(); !q->Eof(); q->Next())
-        cbVisibleWith << EntryLabel::make(q->FieldText(QStringLiteral("Namn")), q->FieldText(QStringLiteral("Nr")));
-    NameOrder::sort(cbVisibleWith, 1);
+    cbVisibleWith << RegisterLabels::of(m_db, Sql::ClientsNumbersByName(), QStringLiteral("Namn"));
 }
 
 void TasksEditor::eltArbetsuppgiftslistaItemSelectedChange(const QString &nrText)

@@ -2,11 +2,11 @@
 
 #include "common/Duration.h"
 #include "common/EntryLabel.h"
-#include "common/NameOrder.h"
 #include "common/Numbers.h"
 #include "data/Database.h"
 #include "data/DbError.h"
 #include "data/PeriodTable.h"
+#include "data/RegisterLabels.h"
 #include "data/Query.h"
 #include "data/Statements.h"
 #include "reports/ReportSelection.h"
@@ -14,18 +14,6 @@
 namespace Corrections {
 
 namespace {
-
-    QStringList labels(TDatabase &db, const QString &sql, const QString &nameColumn)
-    {
-        auto q = NewQuery(db);
-        q->SetSQL(sql);
-        q->Open();
-        QStringList out;
-        for (q->First(); !q->Eof(); q->Next())
-            out << EntryLabel::make(q->FieldText(nameColumn), q->FieldText(QStringLiteral("Nr")));
-        NameOrder::sort(out);
-        return out;
-    }
 
     bool userHasTable(TDatabase &db, int userNr)
     {
@@ -47,18 +35,9 @@ namespace {
 
 } // namespace
 
-QStringList userLabels(TDatabase &db)
-{
-    return labels(db, Sql::UsersLabels(), QStringLiteral("FullNamn"));
-}
-QStringList clientLabels(TDatabase &db)
-{
-    return labels(db, Sql::ClientsLabels(), QStringLiteral("Namn"));
-}
-QStringList taskLabels(TDatabase &db)
-{
-    return labels(db, Sql::TasksLabelsNameFirst(), QStringLiteral("Namn"));
-}
+QStringList userLabels(TDatabase &db) { return RegisterLabels::users(db); }
+QStringList clientLabels(TDatabase &db) { return RegisterLabels::clients(db); }
+QStringList taskLabels(TDatabase &db) { return RegisterLabels::tasks(db); }
 
 bool hasPassword(TDatabase &db, int userNr)
 {
