@@ -1,11 +1,13 @@
-#include "common/Hourglass.h"
 #include "WidgetTest.h"
+#include "common/Hourglass.h"
 #include "common/Password.h"
 #include "common/windows/TfrmPassword.h"
+#include "common/windows/PickerSections.h"
 #include "common/windows/Tfrmhelp.h"
 #include "data/DbError.h"
 
 #include <QApplication>
+#include <QTimeEdit>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +61,7 @@ private slots:
     void helpReplacesContent();
     void helpShowsModally();
     void hourglass();
+    void clickSelectsTimePart();
 };
 
 void TstCommonWindows::passwordLayout()
@@ -281,6 +284,26 @@ void TstCommonWindows::hourglass()
     QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     HourglassOff();
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// A click on the minutes of a full time selects them, so typed digits replace
+// them (a plain time field would refuse a third digit).
+void TstCommonWindows::clickSelectsTimePart()
+{
+    QWidget w;
+    auto *time = new QTimeEdit(QTime(8, 15), &w);
+    time->setDisplayFormat(QStringLiteral("HH:mm"));
+    time->resize(120, 28);
+    PickerSections::install(&w);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *line = time->findChild<QLineEdit *>();
+    QVERIFY(line);
+    const int x = line->fontMetrics().horizontalAdvance(QStringLiteral("08:1")) + 2;
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, line->mapTo(&w, QPoint(x, line->height() / 2)));
+    QTRY_COMPARE(time->currentSection(), QDateTimeEdit::MinuteSection);
+    QTest::keyClicks(time, QStringLiteral("42"));
+    QCOMPARE(time->time(), QTime(8, 42));
 }
 
 QTEST_MAIN(TstCommonWindows)

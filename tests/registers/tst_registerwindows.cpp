@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QPointer>
 #include <QTimer>
 #include <QTranslator>
 #include <QTreeView>
@@ -30,6 +31,7 @@ private slots:
     void clientsSaveAndDelete();
     void tasksSaveAndDelete();
     void escCloses();
+    void openingLeavesTheFieldsEmpty();
     void importDialogRemembersChoices();
     void screenshots_data();
     void screenshots();
@@ -192,16 +194,28 @@ void TstRegisterWindows::clientsSaveAndDelete()
     QVERIFY(grid->item(0, 1)->flags() & Qt::ItemIsEditable);
 
     // Typing: the letter is refused at once, while the cell is still edited.
+    // The message comes as a modal box does: it takes the focus, so the grid
+    // closes the cell editor, and its event loop deletes that editor.
     grid->setCurrentCell(0, 1);
     grid->editItem(grid->item(0, 1));
-    auto *editor = grid->viewport()->findChild<QLineEdit *>();
+    QPointer<QLineEdit> editor = grid->viewport()->findChild<QLineEdit *>();
     QVERIFY(editor);
     QTest::keyClicks(editor, QStringLiteral("7"));
     QVERIFY(r.messages.isEmpty());
+    w.dialogs().onMessage = [&](const QString &t) {
+        r.messages << t;
+        if (editor) { // what the grid does when its editor loses the focus
+            QAbstractItemDelegate *d = grid->itemDelegateForColumn(1);
+            emit d->commitData(editor);
+            emit d->closeEditor(editor);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
     QTest::keyClicks(editor, QStringLiteral("a"));
-    QCOMPARE(r.messages, QStringList { Str(65198) });
-    QCOMPARE(editor->text(), QString());
-    QTest::keyClick(editor, Qt::Key_Escape);
+    QTRY_COMPARE(r.messages, QStringList { Str(65198) });
+    QVERIFY(editor.isNull());
+    QCOMPARE(grid->item(0, 1)->text(), QString());
+    r.attach(w.dialogs());
     r.messages.clear();
 
     grid->item(0, 1)->setText(QStringLiteral("sju"));
@@ -281,6 +295,26 @@ void TstRegisterWindows::escCloses()
     QCOMPARE(w.prepareAndShow(), int(QDialog::Rejected));
     QVERIFY(!w.isVisible());
     QCOMPARE(w.list()->model()->rowCount(), 3);
+}
+
+// The list takes the focus when the window opens; that alone must not fill
+// the fields with its first row (typing a number would then add to it).
+void TstRegisterWindows::openingLeavesTheFieldsEmpty()
+{
+    RegistersFixture f;
+    TfrmEditCommissionear w(f.db, [] {});
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        QVERIFY(QTest::qWaitForWindowActive(modal));
+        control<QTreeView>(w, "eltUppdragsgivarLista")->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        shown << control<QLineEdit>(w, "edNr")->text() << control<QLineEdit>(w, "edName")->text();
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    w.prepareAndShow();
+    QCOMPARE(shown, (QStringList{QString(), QString()}));
 }
 
 void TstRegisterWindows::importDialogRemembersChoices()

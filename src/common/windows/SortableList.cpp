@@ -100,9 +100,12 @@ SortableList::SortableList(QTreeView *view)
     view->header()->setSectionsClickable(true);
     view->header()->setSortIndicatorShown(false);
     connect(view->header(), &QHeaderView::sectionClicked, this, &SortableList::sortByColumn);
-    connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &current) {
-        if (current.isValid())
-            emit selected(m_model->rowTexts(current.row()));
+    // A chosen row, not the current one: a view that gets the focus makes its
+    // first row current without choosing it.
+    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this](const QItemSelection &chosen) {
+        const QModelIndexList rows = chosen.indexes();
+        if (!rows.isEmpty())
+            emit selected(m_model->rowTexts(rows.first().row()));
     });
 }
 

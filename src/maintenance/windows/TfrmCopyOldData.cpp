@@ -2,6 +2,7 @@
 #include "ui_TfrmCopyOldData.h"
 
 #include "common/DayCount.h"
+#include "common/windows/PickerSections.h"
 
 #include <QSignalBlocker>
 
@@ -16,6 +17,7 @@ TfrmCopyOldData::TfrmCopyOldData(TDatabase &db, QWidget *parent)
     m_ui->cbCopyUser->setToolTip(m_ui->Label1->toolTip());
     m_ui->dtpCopy->setToolTip(m_ui->Label2->toolTip());
     m_ui->dtpCopy->setDisplayFormat(DayCount::shortDateFormat());
+    PickerSections::install(this);
     connect(m_ui->cbCopyUser, &QComboBox::activated, this, [this](int index) {
         m_logic.cbCopyUserIndex = index;
         m_logic.cbCopyUserChange();

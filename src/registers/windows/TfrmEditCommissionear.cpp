@@ -11,8 +11,9 @@
 
 namespace {
 // Checks a price at every change while it is typed: a text that is no number
-// empties the cell editor at once (before the message box takes the focus
-// and the editor would hand its text to the grid).
+// empties the cell editor at once, and the message follows once the editor's
+// own key handling is over (its box takes the focus, so the grid closes and
+// deletes the editor).
 class PriceDelegate : public QStyledItemDelegate {
 public:
     PriceDelegate(std::function<bool(int, const QString &)> check, QObject *parent)
@@ -26,9 +27,13 @@ public:
         if (auto *edit = qobject_cast<QLineEdit *>(w)) {
             const int row = index.row();
             connect(edit, &QLineEdit::textEdited, edit, [this, edit, row](const QString &text) {
-                if (!text.isEmpty() && !Numbers::parse(text))
-                    edit->clear();
-                m_check(row, text);
+                if (text.isEmpty() || Numbers::parse(text)) {
+                    m_check(row, text);
+                    return;
+                }
+                edit->clear();
+                QMetaObject::invokeMethod(
+                    const_cast<PriceDelegate *>(this), [this, row, text] { m_check(row, text); }, Qt::QueuedConnection);
             });
         }
         return w;
@@ -64,8 +69,11 @@ TfrmEditCommissionear::TfrmEditCommissionear(
     QTableWidget *grid = ui->sgPrisLista;
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setDefaultSectionSize(qMax(18, fontMetrics().height() + 6));
-    grid->setColumnWidth(0, 175);
-    grid->horizontalHeader()->setStretchLastSection(true);
+    // The names take what the prices leave, so the grid never scrolls sideways
+    // (a cell made current would otherwise scroll the names' first letters away).
+    grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
+    grid->setColumnWidth(1, qMax(70, grid->horizontalHeader()->fontMetrics().horizontalAdvance(Str(65106)) + 20));
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::AllEditTriggers);

@@ -5,6 +5,7 @@
 #include "common/EntryLabel.h"
 #include "common/Numbers.h"
 #include "common/StringTable.h"
+#include "common/windows/PickerSections.h"
 #include "data/DbError.h"
 #include "settings/Registry.h"
 #include "settings/SettingsKeys.h"
@@ -54,6 +55,7 @@ TfrmKorrigera::TfrmKorrigera(TDatabase &db, std::function<int(int)> askPassword,
         d->setMinimumWidth(d->sizeHint().width() + fontMetrics().horizontalAdvance(QStringLiteral("00")));
     }
     ui->edSekperhour->installEventFilter(this);
+    PickerSections::install(this);
     ui->memAnteckning->installEventFilter(this);
     ui->elkorrlist->installEventFilter(this);
 

@@ -6,6 +6,7 @@
 #include "common/NameOrder.h"
 #include "common/Hourglass.h"
 #include "common/StringTable.h"
+#include "common/windows/PickerSections.h"
 #include "data/DbError.h"
 #include "data/Query.h"
 #include "data/Statements.h"
@@ -58,6 +59,7 @@ TfrmReports::TfrmReports(TDatabase &db, std::function<bool()> checkConnection, T
     , m_pmnuEdit(new QMenu(this))
 {
     ui->setupUi(this);
+    PickerSections::install(this);
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     ui->elPreList->setModel(m_model);
     ui->elPreList->setSelectionMode(QAbstractItemView::SingleSelection);
