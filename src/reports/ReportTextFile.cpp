@@ -4,6 +4,20 @@
 
 namespace ReportTextFile {
 
+namespace {
+// A note typed in Horvo breaks its lines with LF; in the file every line
+// break is CR LF, as between the rows.
+QString withCrLf(const QString &cell)
+{
+    if (!cell.contains(QLatin1Char('\n')))
+        return cell;
+    QString s = cell;
+    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    s.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return s;
+}
+} // namespace
+
 QByteArray bytes(const ReportContent &content)
 {
     QString out;
@@ -13,7 +27,7 @@ QByteArray bytes(const ReportContent &content)
         for (int c = 1; c < PreCol::Count; ++c) {
             if (!content.visible[c])
                 continue;
-            out += row[c];
+            out += withCrLf(row[c]);
             out += QLatin1Char('\t');
         }
         out += QLatin1String("\r\n");

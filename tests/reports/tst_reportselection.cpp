@@ -198,7 +198,8 @@ private slots:
     }
 
     // Tabs after every field, CR LF after every line, hidden columns left
-    // out, a note's line break written unchanged; no heading, no totals.
+    // out, a note's line break written as CR LF (as stored, or from a note
+    // typed with LF); no heading, no totals.
     void textFileBytes()
     {
         QLocale::setDefault(QLocale(QStringLiteral("sv_SE")));
@@ -206,6 +207,7 @@ private slots:
         const QDate day(2026, 3, 10);
         f.addPeriod(3, ReportsFixture::at(day, 8), ReportsFixture::span(1, 20, 50), 12, 5, 100, "rad ett\r\nrad två");
         f.addPeriod(3, ReportsFixture::at(day, 13), ReportsFixture::span(0, 30), 99, 77, 80.5);
+        f.addPeriod(3, ReportsFixture::at(day, 15), ReportsFixture::span(0, 30), 12, 5, 100, "skrivet\ni Horvo");
         ReportCriteria c = range(day, day);
         c.userNr = 3;
         const PreList l = ReportSelection::build(f.db, c);
@@ -214,7 +216,8 @@ private slots:
         for (const PreListRow &r : l.rows)
             content.rows.append(r.cells);
         const QByteArray expected = QByteArray("2026-03-10\tKonsult\tKontor AB\t1,3\t100\t130\trad ett\r\nrad tv\xC3\xA5\t\r\n"
-                                               "2026-03-10\t(Borttagen)\t\t0,5\t80,5\t40\t\t\r\n");
+                                               "2026-03-10\t(Borttagen)\t\t0,5\t80,5\t40\t\t\r\n"
+                                               "2026-03-10\tKonsult\tKontor AB\t0,5\t100\t50\tskrivet\r\ni Horvo\t\r\n");
         QCOMPARE(ReportTextFile::bytes(content), expected);
 
         const QString path = f.dir.filePath(QStringLiteral("Report.txt"));

@@ -61,7 +61,9 @@ TfrmKorrigera::TfrmKorrigera(TDatabase &db, std::function<int(int)> askPassword,
 
     connect(ui->cbUsers, &QComboBox::activated, this, [this] { cbUsersChange(); });
     connect(ui->dtpDate, &QDateEdit::dateChanged, this, [this] { dtpDateChange(); });
-    connect(ui->elkorrlist, &QTreeWidget::currentItemChanged, this, [this] { elkorrlistChange(); });
+    // A chosen row: the list makes its first row current when it gets the
+    // focus, which must not fill the fields.
+    connect(ui->elkorrlist, &QTreeWidget::itemSelectionChanged, this, [this] { elkorrlistChange(); });
     connect(ui->btnClear, &QPushButton::clicked, this, &TfrmKorrigera::btnClearClick);
     connect(ui->btnSaveKorr, &QPushButton::clicked, this, &TfrmKorrigera::btnSaveKorrClick);
     connect(ui->btnDelete, &QPushButton::clicked, this, &TfrmKorrigera::btnDeleteClick);
@@ -136,6 +138,9 @@ void TfrmKorrigera::FormShow()
         const QSignalBlocker block(ui->dtpDate);
         ui->dtpDate->setDate(QDate::currentDate());
     }
+    // Until a period is chosen its dates show today, not the fields' own default.
+    ui->dtpDateFrom->setDate(QDate::currentDate());
+    ui->dtpDateTo->setDate(QDate::currentDate());
     ui->edSekperhour->clear();
     ui->memAnteckning->clear();
 
@@ -210,9 +215,10 @@ void TfrmKorrigera::FillList()
 
 void TfrmKorrigera::elkorrlistChange()
 {
-    QTreeWidgetItem *item = ui->elkorrlist->currentItem();
-    if (!item)
+    const QList<QTreeWidgetItem *> chosen = ui->elkorrlist->selectedItems();
+    if (chosen.isEmpty())
         return;
+    QTreeWidgetItem *item = chosen.first();
     const DayTime in = DayCount::parseDateTimeText(item->text(KorrCol::TimeIn)).value_or(0);
     const DayTime out = DayCount::parseDateTimeText(item->text(KorrCol::TimeOut)).value_or(0);
     ui->dtpDateFrom->setDate(DayCount::toDate(in));
@@ -305,7 +311,7 @@ void TfrmKorrigera::btnSaveKorrClick()
     ui->lblId->setText(QStringLiteral("P"));
     message(tr("Data blev ändrad"));
     if (ui->cbUser->currentIndex() == ui->cbUsers->currentIndex()) {
-        if (QTreeWidgetItem *item = ui->elkorrlist->currentItem()) {
+        if (QTreeWidgetItem *item = ui->elkorrlist->selectedItems().value(0)) {
             const CorrectionRow r = Corrections::savedRow(c, newId, ui->cbUppdragsgivare->currentText(),
                 ui->cbArbetsuppgifter->currentText(), ui->edSekperhour->text());
             for (int col = 0; col < KorrCol::Count; ++col)
