@@ -56,8 +56,14 @@ AppWindows::AppWindows(const Clock &clock, Language language)
     m.setMenuWindow(W::Users, [this] { frmEditEmployee->prepareAndShow(); });
     m.setMenuWindow(W::Clients, [this] { frmEditCommissionear->prepareAndShow(); });
     m.setMenuWindow(W::Tasks, [this] { frmEditProjects->prepareAndShow(); });
-    m.setMenuWindow(W::Corrections, [this] { frmKorrigera->prepareAndShow(); });
-    m.setMenuWindow(W::Reports, [this] { frmReports->prepareAndShow(); });
+    m.setMenuWindow(W::Corrections, [this, &m] {
+        frmKorrigera->prepareAndShow();
+        m.logic().RefreshTodayTotal();
+    });
+    m.setMenuWindow(W::Reports, [this, &m] {
+        frmReports->prepareAndShow(); // its pre-list opens the corrections window
+        m.logic().RefreshTodayTotal();
+    });
     m.setMenuWindow(W::Sync, [this] { frmSync->prepareAndShow(); });
     m.setMenuWindow(W::Database, [this] { frmdbSettings->prepareAndShow(); });
 

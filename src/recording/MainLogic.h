@@ -96,6 +96,8 @@ public:
     // paused-periods window's jump). Labels no longer in the lists (renamed or
     // deleted entries) are added, so such a period can still be shown and stopped.
     void JumpTo(const QString &clientLabel, const QString &taskLabel);
+    // Today's saved total read again after saved periods were corrected.
+    void RefreshTodayTotal();
     // The note of the period shown as stored; the note window opens with it.
     QString StoredNote() const;
     // The note window writes the note while it is typed.

@@ -372,6 +372,19 @@ void MainLogic::tmrKeepCurrentTimer()
     emit changed();
 }
 
+void MainLogic::RefreshTodayTotal()
+{
+    if (cbCurrentUser.index <= 0 || CurrentUserNr.isEmpty() || !dbMain.connected())
+        return;
+    TodayTotal = GetTodayTotal(CurrentUserNr);
+    if (btnStartStop.Tag == 0)
+        lblTotal = DayCount::timeText(TodayTotal);
+    else if (btnPause.Tag == 0)
+        tmrKeepCurrentTimer();
+    // A paused period's frozen total follows at its resume.
+    emit changed();
+}
+
 void MainLogic::NoteChanged(const QString &text)
 {
     noteText = text;

@@ -31,6 +31,7 @@ private slots:
     void stalePausedPeriodReachedByJump();
     void discardRemovesOnlyThatPeriod();
     void unreadableStartGoesIdle();
+    void todayTotalFollowsCorrections();
     void wrongPasswordGoesBackToNone();
     void pausedRestoreShowsTodayPlusWorked();
     void todayTotalExcludesMidnightStart();
@@ -443,6 +444,30 @@ void TestPeriodEngine::unreadableStartGoesIdle()
     QVERIFY(m->cbUppdragsgivare.enabled);
     QCOMPARE(RecordingFixture::timeNames(), before);
     QVERIFY(f.rows(3).isEmpty());
+}
+
+// A saved period corrected elsewhere: the main window's total follows, idle
+// at once and while running at the next tick.
+void TestPeriodEngine::todayTotalFollowsCorrections()
+{
+    RecordingFixture f;
+    auto m = f.startProgram();
+    RecordingFixture::choose(*m, kUser, kClient, kTask);
+    f.at(8, 0, 0);
+    m->btnStartStopClick();
+    f.at(8, 30, 0);
+    m->btnStartStopClick();
+    f.at(8, 40, 0);
+    m->RefreshTodayTotal();
+    QCOMPARE(m->lblTotal, QStringLiteral("00:30:00"));
+    m->dbMain.execDirect(QStringLiteral("UPDATE \"3\" SET TotalTid = 1.0 / 24"));
+    m->RefreshTodayTotal();
+    QCOMPARE(m->lblTotal, QStringLiteral("01:00:00"));
+    m->btnStartStopClick();
+    f.at(8, 50, 0);
+    m->dbMain.execDirect(QStringLiteral("UPDATE \"3\" SET TotalTid = 2.0 / 24"));
+    m->RefreshTodayTotal();
+    QCOMPARE(m->lblTotal, QStringLiteral("02:10:00"));
 }
 
 void TestPeriodEngine::wrongPasswordGoesBackToNone()
