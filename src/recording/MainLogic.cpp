@@ -1,4 +1,5 @@
 #include "recording/MainLogic.h"
+#include "recording/OpenPeriods.h"
 
 #include "common/EntryLabel.h"
 #include "common/NameOrder.h"
@@ -36,7 +37,6 @@ MainLogic::~MainLogic() = default;
 
 DayTime MainLogic::now() const { return DayCount::fromQDateTime(m_clock.now()); }
 
-qint64 MainLogic::elapsedSecs(DayTime from, DayTime to) const { return DayCount::elapsedSeconds(from, to); }
 
 bool MainLogic::FormCreate()
 {
@@ -105,10 +105,8 @@ void MainLogic::LoadLists()
 {
     const QString none = Str(65130);
     const auto fill = [&](const QStringList &labels, std::initializer_list<ListState *> lists) {
-        for (ListState *l : lists) {
-            l->reset(none);
+        for (ListState *l : lists)
             l->items << labels;
-        }
     };
     for (ListState *l : {&cbUppdragsgivare, &cbDefaultCom, &cbCurrentUser, &cbProjekt, &cbDefaultProject})
         l->reset(none);
@@ -132,7 +130,7 @@ void MainLogic::FormShow()
     }
     {
         auto reg = NewRegistry();
-        if (reg->OpenKey(Keys::Settings, true)) {
+        if (reg->OpenKey(Keys::Settings, false)) {
             if (reg->ValueExists(Val::UserId)) {
                 const QString id = reg->ReadString(Val::UserId);
                 const int i = EntryLabel::find(cbCurrentUser.items, id);
@@ -159,10 +157,10 @@ void MainLogic::FormShow()
         // Both pairs of lists were loaded in the same order.
         if (cbDefaultCom.index < cbUppdragsgivare.items.size())
             cbUppdragsgivare.index = cbDefaultCom.index;
+        selectClient();
         if (cbDefaultProject.index < cbProjekt.items.size())
             cbProjekt.index = cbDefaultProject.index;
-        cbUppdragsgivareChange(); // runs the task change and the user change
-        cbProjektChange();
+        CurrentTaskNr = EntryLabel::numberText(cbProjekt.text());
     }
     if (connected)
         cbCurrentUserChange();
@@ -172,11 +170,11 @@ void MainLogic::FormShow()
 bool MainLogic::FormCloseQuery()
 {
     auto reg = NewRegistry();
-    if (!reg->OpenKey(Keys::Time, true))
+    if (!reg->OpenKey(Keys::Time, false))
         return true;
     const QStringList names = reg->GetValueNames();
     const bool paused = std::any_of(names.begin(), names.end(),
-                                    [](const QString &n) { return n.contains(QLatin1String(";;-PS")); });
+                                    [](const QString &n) { return n.contains(OpenPeriods::kPauseStart); });
     return !paused || m_ui.askYesNo(Str(65153), Str(65146));
 }
 
@@ -190,9 +188,15 @@ void MainLogic::FormClose()
 
 void MainLogic::cbUppdragsgivareChange()
 {
+    selectClient();
+    cbProjektChange();
+}
+
+// The client shown changed: its number, and the tasks offered with it.
+void MainLogic::selectClient()
+{
     CurrentClientNr = EntryLabel::numberText(cbUppdragsgivare.text());
     reloadTasks();
-    cbProjektChange();
 }
 
 void MainLogic::reloadTasks()
@@ -252,7 +256,7 @@ void MainLogic::JumpTo(const QString &clientLabel, const QString &taskLabel)
     if (!cbUppdragsgivare.enabled)
         return;
     selectLabelOrAdd(cbUppdragsgivare, clientLabel);
-    cbUppdragsgivareChange();
+    selectClient();
     selectLabelOrAdd(cbProjekt, taskLabel);
     cbProjektChange();
 }
@@ -273,7 +277,7 @@ void MainLogic::selectLabelOrAdd(ListState &list, const QString &label)
 int MainLogic::HotKeyIndex(const QStringList &hotKeys)
 {
     auto reg = NewRegistry();
-    if (!reg->OpenKey(Keys::Settings, true) || !reg->ValueExists(Val::HotKey))
+    if (!reg->OpenKey(Keys::Settings, false) || !reg->ValueExists(Val::HotKey))
         return hotKeys.isEmpty() ? -1 : 0;
     return hotKeys.lastIndexOf(reg->ReadString(Val::HotKey));
 }
@@ -288,7 +292,7 @@ void MainLogic::cbHotKeyChange(const QString &text)
 bool MainLogic::ShowHintSetting()
 {
     auto reg = NewRegistry();
-    return !reg->OpenKey(Keys::Settings, true) || reg->ReadInteger(Val::ShowHint).value_or(1) != 0;
+    return !reg->OpenKey(Keys::Settings, false) || reg->ReadInteger(Val::ShowHint).value_or(1) != 0;
 }
 
 void MainLogic::cbShowHintClick(bool on)
@@ -301,7 +305,7 @@ void MainLogic::cbShowHintClick(bool on)
 bool MainLogic::ShortcutsSetting()
 {
     auto reg = NewRegistry();
-    return reg->OpenKey(Keys::Settings, true) && reg->ReadInteger(Val::Shortcuts).value_or(0) == 1;
+    return reg->OpenKey(Keys::Settings, false) && reg->ReadInteger(Val::Shortcuts).value_or(0) == 1;
 }
 
 void MainLogic::StoreShortcuts(bool on)
@@ -345,7 +349,7 @@ QPoint MainLogic::StoredPosition(const QPoint &current)
 {
     QPoint p = current;
     auto reg = NewRegistry();
-    if (reg->OpenKey(Keys::Settings, true)) {
+    if (reg->OpenKey(Keys::Settings, false)) {
         if (auto x = reg->ReadInteger(Val::PosX))
             p.setX(*x);
         if (auto y = reg->ReadInteger(Val::PosY))

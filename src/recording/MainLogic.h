@@ -145,14 +145,15 @@ private:
     bool SavePeriod();
     void setIdleDisplay();
     void endShownPeriod();
+    void setIdleControls();
     void setRunningButtons();
     void restoreRunning(const QString &activeValue);
     void restorePaused();
     void reloadTasks();
+    void selectClient();
     void selectLabelOrAdd(ListState &list, const QString &label);
     void setListsEnabled(bool on);
     DayTime now() const;
-    qint64 elapsedSecs(DayTime from, DayTime to) const;
 
     MainUi &m_ui;
     const Clock &m_clock;

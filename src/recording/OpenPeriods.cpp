@@ -9,7 +9,7 @@
 namespace OpenPeriods {
 namespace {
 const QString kSep = QStringLiteral(";;");
-const QString kActive = QStringLiteral("Active");
+const QString kActive = activeName(QString());
 
 using Changes = QList<std::pair<QString, std::optional<QString>>>;
 
@@ -65,7 +65,7 @@ bool forgetUser(const QString &userLabel, int userNr, QString *error)
     if (!reg->OpenKey(Keys::Time, false))
         return true;
     Changes changes;
-    const QString active = kActive + QString::number(userNr);
+    const QString active = activeName(QString::number(userNr));
     for (const QString &name : reg->GetValueNames()) {
         const QStringList sections = name.split(kSep);
         if ((sections.size() >= 4 && sections.at(0) == userLabel) || name.compare(active, Qt::CaseInsensitive) == 0)

@@ -7,6 +7,14 @@
 // they stay reachable from the main window's lists and its paused list.
 namespace OpenPeriods {
 
+// The value name suffixes of an open period and the user's Active value.
+inline const QString kStart = QStringLiteral(";;-S");
+inline const QString kPrice = QStringLiteral(";;-C");
+inline const QString kPauseStart = QStringLiteral(";;-PS");
+inline const QString kPauses = QStringLiteral(";;-P");
+inline const QString kNote = QStringLiteral(";;-A");
+inline QString activeName(const QString &userNr) { return QStringLiteral("Active") + userNr; }
+
 enum class Part { User = 0, Client = 1, Task = 2 };
 
 // Gives every open period whose label at part equals oldLabel the label

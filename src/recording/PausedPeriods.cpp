@@ -1,6 +1,7 @@
 #include "recording/PausedPeriods.h"
 
 #include "common/StringTable.h"
+#include "recording/OpenPeriods.h"
 
 #include <algorithm>
 
@@ -36,7 +37,7 @@ QList<Entry> find(const QStringList &timeNames, const QString &userLabel)
     std::stable_sort(names.begin(), names.end(),
         [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
     for (const QString &name : std::as_const(names)) {
-        if (!name.contains(QLatin1String(";;-PS")) || !name.contains(userLabel))
+        if (!name.contains(OpenPeriods::kPauseStart) || !name.contains(userLabel))
             continue;
         out.append({ name.section(kSep, 1, 1), name.section(kSep, 2, 2) });
     }

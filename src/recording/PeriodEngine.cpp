@@ -2,6 +2,7 @@
 // registry state, today's total, the display tick and the user change that
 // restores a running or paused period.
 #include "recording/MainLogic.h"
+#include "recording/OpenPeriods.h"
 
 #include "common/Duration.h"
 #include "common/EntryLabel.h"
@@ -15,13 +16,13 @@
 
 namespace {
 const QString kZero = QStringLiteral("00:00:00");
-const QString S = QStringLiteral(";;-S");
-const QString C = QStringLiteral(";;-C");
-const QString PS = QStringLiteral(";;-PS");
-const QString P = QStringLiteral(";;-P");
-const QString A = QStringLiteral(";;-A");
+const QString &S = OpenPeriods::kStart;
+const QString &C = OpenPeriods::kPrice;
+const QString &PS = OpenPeriods::kPauseStart;
+const QString &P = OpenPeriods::kPauses;
+const QString &A = OpenPeriods::kNote;
 
-QString activeName(const QString &userNr) { return QStringLiteral("Active") + userNr; }
+using OpenPeriods::activeName;
 
 std::optional<DayTime> readTime(TRegistry &reg, const QString &name)
 {
@@ -135,20 +136,28 @@ void MainLogic::btnStartStopClick()
     emit changed();
 }
 
-// The display after the period shown has ended (saved or discarded).
-void MainLogic::endShownPeriod()
+// The controls of a window that shows no open period: buttons, caption,
+// lists, note. The clocks are left to the caller.
+void MainLogic::setIdleControls()
 {
-    m_ui.noteClose();
-    btnmemoVisible = false;
-    noteText.clear();
-    m_restoredKey.clear();
+    timerRunning = false;
     btnStartStop = {0, BtnImage::Start, Str(65151)};
     btnPause = {0, BtnImage::PauseInactive, Str(65121)};
-    timerRunning = false;
     Caption = Str(65128);
     setListsEnabled(true);
-    StartTime = TodayTotal = PauseTotal = 0;
+    btnmemoVisible = false;
     lblCurrentVisible = lblTotalVisible = true;
+    noteText.clear();
+    m_ui.noteClose();
+}
+
+// The display after the period shown was saved: the clocks keep its last
+// figures.
+void MainLogic::endShownPeriod()
+{
+    setIdleControls();
+    m_restoredKey.clear();
+    StartTime = TodayTotal = PauseTotal = 0;
 }
 
 bool MainLogic::DiscardPeriod()
@@ -168,7 +177,8 @@ bool MainLogic::DiscardPeriod()
         m_ui.message(tr("Tidsperioden kunde inte tas bort ur inställningarna.\n%1").arg(reg->LastError()));
         return false;
     }
-    endShownPeriod();
+    m_restoredKey.clear();
+    StartTime = PauseTotal = 0;
     setIdleDisplay(); // today's total without the discarded time
     m_ui.pausedRebuildIfVisible();
     emit changed();
@@ -241,7 +251,7 @@ void MainLogic::ResumePeriod()
     const DayTime t = now();
     const DayTime pauseStart = readTime(*reg, key + PS).value_or(t);
     const DayTime old = readTime(*reg, key + P).value_or(0);
-    const DayTime total = old + DayCount::fromSeconds(double(elapsedSecs(pauseStart, t)));
+    const DayTime total = old + DayCount::fromSeconds(double(DayCount::elapsedSeconds(pauseStart, t)));
     // The finished pause and the end of the pause change together, so a crash
     // can never count the same pause twice.
     reg->WriteStrings({{key + P, DayCount::dateTimeText(total)},
@@ -304,7 +314,7 @@ bool MainLogic::SavePeriod()
     const DayTime t = now();
     DayTime pause = readTime(*reg, key + P).value_or(0);
     if (const auto pauseStart = readTime(*reg, key + PS))
-        pause += DayCount::fromSeconds(double(elapsedSecs(*pauseStart, t)));
+        pause += DayCount::fromSeconds(double(DayCount::elapsedSeconds(*pauseStart, t)));
 
     // The end is the stop's date, hour and minute with the start's second, so
     // that the period counts the whole clock minutes passed.
@@ -312,7 +322,7 @@ bool MainLogic::SavePeriod()
     DayTime end = DayCount::dateOnly(t) + DayCount::fromSeconds(nt.hour() * 3600 + nt.minute() * 60 + st.second());
     // Whole clock minutes less the pause: a short period with a pause would
     // come out below zero, and worked time is never negative.
-    const DayTime worked = std::max(0.0, DayCount::fromSeconds(double(elapsedSecs(*start, end))) - pause);
+    const DayTime worked = std::max(0.0, DayCount::fromSeconds(double(DayCount::elapsedSeconds(*start, end))) - pause);
 
     try {
         auto find = NewQuery(dbMain);
@@ -356,7 +366,7 @@ void MainLogic::tmrKeepCurrentTimer()
         lblCurrentVisible = lblTotalVisible = true;
         m_ui.statusSetLabelVisible(true);
         btnPause.image = BtnImage::Pause;
-        const DayTime worked = DayCount::fromSeconds(double(elapsedSecs(StartTime, now())));
+        const DayTime worked = DayCount::fromSeconds(double(DayCount::elapsedSeconds(StartTime, now())));
         lblCurrent = FormatDuration(0, 0, worked, PauseTotal);
         lblTotal = FormatDuration(0, 0, worked + TodayTotal, PauseTotal);
         if (m_ui.statusVisible())
@@ -395,18 +405,10 @@ void MainLogic::NoteChanged(const QString &text)
 
 void MainLogic::setIdleDisplay()
 {
-    timerRunning = false;
+    setIdleControls();
     lblCurrent = kZero;
     TodayTotal = GetTodayTotal(CurrentUserNr);
     lblTotal = DayCount::timeText(TodayTotal);
-    btnStartStop = {0, BtnImage::Start, Str(65151)};
-    btnPause = {0, BtnImage::PauseInactive, Str(65121)};
-    Caption = Str(65128);
-    setListsEnabled(true);
-    btnmemoVisible = false;
-    lblCurrentVisible = lblTotalVisible = true;
-    noteText.clear();
-    m_ui.noteClose();
     m_ui.statusClose();
 }
 
@@ -416,8 +418,7 @@ void MainLogic::restoreRunning(const QString &activeValue)
     const QString key = activeValue.left(activeValue.size() - S.size());
     const QStringList labels = key.split(QStringLiteral(";;"));
     selectLabelOrAdd(cbUppdragsgivare, labels.value(1));
-    CurrentClientNr = EntryLabel::numberText(cbUppdragsgivare.text());
-    reloadTasks();
+    selectClient();
     selectLabelOrAdd(cbProjekt, labels.mid(2).join(QStringLiteral(";;")));
     CurrentTaskNr = EntryLabel::numberText(cbProjekt.text());
     m_restoredKey = key;
@@ -448,14 +449,14 @@ void MainLogic::restorePaused()
     const DayTime t = now();
     if (const auto pauseStart = readTime(*reg, key + PS)) {
         const DayTime total = readTime(*reg, key + P).value_or(0)
-            + DayCount::fromSeconds(double(elapsedSecs(*pauseStart, t)));
+            + DayCount::fromSeconds(double(DayCount::elapsedSeconds(*pauseStart, t)));
         reg->WriteStrings({{key + P, DayCount::dateTimeText(total)}, {key + PS, DayCount::dateTimeText(t)}});
     }
     PauseTotal = readTime(*reg, key + P).value_or(0);
     noteText = reg->ReadString(key + A);
     if (const auto start = readTime(*reg, key + S))
         StartTime = *start;
-    const DayTime worked = DayCount::fromSeconds(double(elapsedSecs(StartTime, t))) - PauseTotal;
+    const DayTime worked = DayCount::fromSeconds(double(DayCount::elapsedSeconds(StartTime, t))) - PauseTotal;
     lblCurrent = DayCount::timeText(worked);
     lblTotal = DayCount::timeText(worked + TodayTotal);
     btnPause = {1, BtnImage::Pause, Str(65122)};
@@ -492,22 +493,15 @@ void MainLogic::cbCurrentUserChange()
     }
     m_restoredKey.clear();
     if (cbCurrentUser.index <= 0) {
-        timerRunning = false;
+        setIdleControls();
         lblCurrentUser = Str(65131);
         lblCurrent = lblTotal = kZero;
-        btnStartStop = {0, BtnImage::Start, Str(65151)};
-        btnPause = {0, BtnImage::PauseInactive, Str(65121)};
-        Caption = Str(65128);
-        setListsEnabled(true);
-        btnmemoVisible = false;
-        noteText.clear();
-        m_ui.noteClose();
         m_ui.statusClose();
         m_ui.pausedRebuildIfVisible();
         emit changed();
         return;
     }
-    {
+    if (nr != CurrentUserNr) {
         // An unwritable store only loses the choice for the next start.
         auto reg = NewRegistry();
         if (reg->OpenKey(Keys::Settings, true))

@@ -24,7 +24,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QSaveFile>
 #include <QSignalBlocker>
 #include <QSystemTrayIcon>
@@ -129,10 +128,6 @@ TfrmMain::TfrmMain(const Clock &clock, QWidget *parent)
     connect(cdColors, &QColorDialog::colorSelected, this, &TfrmMain::colorChosen);
     buildMenus();
 
-    m_ui->btnStartStop->setIcon(mainIcon(BtnImage::Start));
-    m_ui->btnStartStop->setToolTip(Str(65151));
-    m_ui->btnPause->setIcon(mainIcon(BtnImage::PauseInactive));
-    m_ui->btnPause->setToolTip(Str(65121));
     syncFromLogic();
     m_logic.FormCreate();
 }

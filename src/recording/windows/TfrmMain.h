@@ -57,7 +57,6 @@ public:
     // The editors' refresh: FormShow, then wide again with the caption and tab
     // stops the window had before.
     void refreshAfterEdit();
-    bool isNarrow() const { return width() == kNarrowWidth; }
 
     // The global hot key: narrows, then hides a visible window or shows a hidden one.
     void hotKeyMessage();

@@ -4,7 +4,6 @@
 #include "platform/Borderless.h"
 #include "ui_TfrmShortcuts.h"
 
-#include <QPainter>
 
 TfrmShortcuts::TfrmShortcuts(QWidget *mainWindow, QWidget *parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool)

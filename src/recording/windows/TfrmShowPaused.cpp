@@ -12,8 +12,6 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QScrollBar>
 
 TfrmShowPaused::TfrmShowPaused(MainLogic &logic, QWidget *mainWindow, QWidget *parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool)
@@ -56,7 +54,7 @@ void TfrmShowPaused::RefreshPaused()
     QStringList names;
     {
         auto reg = NewRegistry();
-        if (reg->OpenKey(Keys::Time, true))
+        if (reg->OpenKey(Keys::Time, false))
             names = reg->GetValueNames();
     }
     const QStringList lines = PausedPeriods::lines(PausedPeriods::find(names, userLabel));

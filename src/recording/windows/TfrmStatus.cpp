@@ -8,8 +8,6 @@
 #include "ui_TfrmStatus.h"
 
 #include <QCloseEvent>
-#include <QMouseEvent>
-#include <QPainter>
 
 TfrmStatus::TfrmStatus(QWidget *parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool)
@@ -27,11 +25,6 @@ void TfrmStatus::setStatusText(const QString &text)
     ui->lblstatus->setText(text);
     ui->lblstatus->adjustSize();
     resize(ui->lblstatus->width() + 20, height());
-}
-
-QString TfrmStatus::statusText() const
-{
-    return ui->lblstatus->text();
 }
 
 void TfrmStatus::setLabelVisible(bool on)

@@ -17,7 +17,6 @@ public:
 
     // The label gets the text; the window's width becomes the label's width + 20.
     void setStatusText(const QString &text);
-    QString statusText() const;
     // The label blinks while a period is paused.
     void setLabelVisible(bool on);
     bool labelVisible() const;
