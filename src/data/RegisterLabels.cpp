@@ -7,16 +7,34 @@
 
 namespace RegisterLabels {
 
+namespace {
+constexpr int kGeneralTask = -666; // the client number of a task offered with every client
+
+QStringList labelsOf(TQuery &q, const QString &nameColumn)
+{
+    q.Open();
+    QStringList out;
+    for (q.First(); !q.Eof(); q.Next())
+        out << EntryLabel::make(q.FieldText(nameColumn), q.FieldText(QStringLiteral("Nr")));
+    NameOrder::sort(out);
+    return out;
+}
+
 QStringList of(TDatabase &db, const QString &sql, const QString &nameColumn)
 {
     auto q = NewQuery(db);
     q->SetSQL(sql);
-    q->Open();
-    QStringList out;
-    for (q->First(); !q->Eof(); q->Next())
-        out << EntryLabel::make(q->FieldText(nameColumn), q->FieldText(QStringLiteral("Nr")));
-    NameOrder::sort(out);
-    return out;
+    return labelsOf(*q, nameColumn);
+}
+} // namespace
+
+QStringList tasksForClient(TDatabase &db, std::optional<int> client)
+{
+    auto q = NewQuery(db);
+    q->SetSQL(Sql::TasksForClient());
+    q->ParamInteger(QStringLiteral("P1"), client.value_or(kGeneralTask));
+    q->ParamInteger(QStringLiteral("P2"), kGeneralTask);
+    return labelsOf(*q, QStringLiteral("Namn"));
 }
 
 QStringList users(TDatabase &db) { return of(db, Sql::UsersLabels(), QStringLiteral("FullNamn")); }

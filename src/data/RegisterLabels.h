@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class TDatabase;
 
@@ -10,6 +11,7 @@ namespace RegisterLabels {
 QStringList users(TDatabase &db);
 QStringList clients(TDatabase &db);
 QStringList tasks(TDatabase &db);
-// The rows of sql, which has the columns nameColumn and Nr.
-QStringList of(TDatabase &db, const QString &sql, const QString &nameColumn);
+// The tasks offered with a client: its own and the general ones; only the
+// general ones without a client.
+QStringList tasksForClient(TDatabase &db, std::optional<int> client);
 } // namespace RegisterLabels

@@ -2,7 +2,6 @@
 #include "recording/OpenPeriods.h"
 
 #include "common/EntryLabel.h"
-#include "common/NameOrder.h"
 #include "data/RegisterLabels.h"
 #include "common/StringTable.h"
 #include "data/Query.h"
@@ -13,7 +12,6 @@
 
 namespace {
 const QString kZero = QStringLiteral("00:00:00");
-constexpr int kGeneralTask = -666;
 } // namespace
 
 MainLogic::MainLogic(MainUi &ui, const Clock &clock, QObject *parent)
@@ -205,14 +203,7 @@ void MainLogic::reloadTasks()
     const auto client = EntryLabel::number(cbUppdragsgivare.text());
     cbProjekt.reset(Str(65130));
     try {
-        auto q = NewQuery(dbMain);
-        q->SetSQL(Sql::TasksForClient());
-        q->ParamInteger(QStringLiteral("P1"), cbUppdragsgivare.index > 0 && client ? *client : kGeneralTask);
-        q->ParamInteger(QStringLiteral("P2"), kGeneralTask);
-        q->Open();
-        for (q->First(); !q->Eof(); q->Next())
-            cbProjekt.items.append(EntryLabel::make(q->FieldText(QStringLiteral("Namn")), q->FieldText(QStringLiteral("Nr"))));
-        NameOrder::sort(cbProjekt.items, 1);
+        cbProjekt.items << RegisterLabels::tasksForClient(dbMain, cbUppdragsgivare.index > 0 ? client : std::nullopt);
     } catch (const DbError &e) {
         m_ui.message(e.message());
     }

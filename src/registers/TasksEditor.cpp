@@ -31,7 +31,7 @@ void TasksEditor::LoadVisibility()
 {
     cbVisibleWith = QStringList { Str(65135) };
     cbVisibleWithIndex = 0;
-    cbVisibleWith << RegisterLabels::of(m_db, Sql::ClientsNumbersByName(), QStringLiteral("Namn"));
+    cbVisibleWith << RegisterLabels::clients(m_db);
 }
 
 void TasksEditor::eltArbetsuppgiftslistaItemSelectedChange(const QString &nrText)

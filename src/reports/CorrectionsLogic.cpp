@@ -6,7 +6,6 @@
 #include "data/Database.h"
 #include "data/DbError.h"
 #include "data/PeriodTable.h"
-#include "data/RegisterLabels.h"
 #include "data/Query.h"
 #include "data/Statements.h"
 #include "reports/ReportSelection.h"
@@ -35,9 +34,6 @@ namespace {
 
 } // namespace
 
-QStringList userLabels(TDatabase &db) { return RegisterLabels::users(db); }
-QStringList clientLabels(TDatabase &db) { return RegisterLabels::clients(db); }
-QStringList taskLabels(TDatabase &db) { return RegisterLabels::tasks(db); }
 
 bool hasPassword(TDatabase &db, int userNr)
 {

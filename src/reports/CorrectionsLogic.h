@@ -35,10 +35,6 @@ struct Correction {
 
 namespace Corrections {
 
-// Entry labels of every user, client and task, by name.
-QStringList userLabels(TDatabase &db);
-QStringList clientLabels(TDatabase &db);
-QStringList taskLabels(TDatabase &db);
 bool hasPassword(TDatabase &db, int userNr);
 
 // Saved periods of the user that start on the day, or exactly at the

@@ -25,9 +25,8 @@ QString styleText(const QFont &f);
 // Sets exactly the flags whose position holds '1'; others and missing ones clear.
 void applyStyle(QFont &f, const QString &style);
 
-// The window text colour as a stored system colour: the colour of the
-// dialog's own font.
-constexpr int kWindowTextColor = int(0x80000008u);
+// The window text colour as a stored system colour (the colour of the
+// dialog's own font) is SysColor::clWindowText.
 
 // Windows colour value: red + 256 green + 65536 blue; a system colour
 // (highest bit set) is read as black, the window text colour on paper.

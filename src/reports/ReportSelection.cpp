@@ -98,6 +98,7 @@ namespace {
             const DayTime total = q.FieldDateTime(QStringLiteral("TotalTid"));
             const double price = q.FieldFloat(QStringLiteral("Kostnad"));
             PreListRow r;
+            r.userNr = user.nr;
             r.start = q.FieldDateTime(QStringLiteral("DatumTidIn"));
             int minutes = 0;
             r.cells[PreCol::Date] = cache.date(r.start);
@@ -205,9 +206,6 @@ PreList build(TDatabase &db, const ReportCriteria &c)
         const PeriodTable table(user.nr);
         if (c.includeBackup) {
             try {
-                auto probe = NewQuery(db);
-                probe->SetSQL(Sql::BackupProbe(table));
-                probe->Open();
                 auto q = NewQuery(db);
                 q->SetSQL(Sql::BackupReport(table));
                 bindDays(*q, c);
@@ -254,16 +252,6 @@ QList<int> sortOrder(const QList<PreListRow> &rows, int column, bool descending)
         return descending ? c > 0 : c < 0;
     });
     return order;
-}
-
-void sortRows(QList<PreListRow> &rows, int column, bool descending)
-{
-    const QList<int> order = sortOrder(rows, column, descending);
-    QList<PreListRow> sorted;
-    sorted.reserve(rows.size());
-    for (int i : order)
-        sorted.append(std::move(rows[i]));
-    rows = std::move(sorted);
 }
 
 } // namespace ReportSelection

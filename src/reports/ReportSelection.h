@@ -17,6 +17,7 @@ enum : int { Date, User, Task, Client, Worked, Price, Fee, Note, Count };
 
 struct PreListRow {
     std::array<QString, PreCol::Count> cells;
+    int userNr = 0;    // whose period it is (the user column shows a first name only)
     DayTime start = 0; // DatumTidIn; the date column sorts by it
     double fee = 0;    // the fee as shown (whole number; 0 when the cell is empty)
 };
@@ -50,10 +51,9 @@ QString feeText(DayTime totalTid, double price, double *fee = nullptr);
 QString totalTimeText(int minuteSum, bool hoursAndMinutes); // "2,1" or "2h 5min"
 QString totalFeeText(double feeSum);                         // "225,0"
 
-// Sorts rows ascending (or descending) by one column with the list sort rule;
-// the date column compares dates whatever the short date format. Stable.
-void sortRows(QList<PreListRow> &rows, int column, bool descending = false);
-// The same order as a permutation: result[i] is the old index of new row i.
+// The rows sorted ascending (or descending) by one column with the list sort
+// rule, as a permutation: result[i] is the old index of new row i. The date
+// column compares dates whatever the short date format. Stable.
 QList<int> sortOrder(const QList<PreListRow> &rows, int column, bool descending = false);
 
 // Half away from zero at the given number of decimals, as text in the current locale.

@@ -278,7 +278,7 @@ private slots:
         // A system colour (the window text colour) reads as black and is
         // written back as the same system colour.
         QCOMPARE(ReportFonts::colorFromValue(int(0x80000008u)), QColor(Qt::black));
-        p.data.systemColor = ReportFonts::kWindowTextColor;
+        p.data.systemColor = SysColor::clWindowText;
         QVERIFY(ReportFonts::save(p));
         QCOMPARE(reg->ReadInteger(Val::DataFontColor), -2147483640);
         QCOMPARE(ReportFonts::load()->data.systemColor, -2147483640);

@@ -7,6 +7,7 @@
 #include "common/StringTable.h"
 #include "common/windows/PickerSections.h"
 #include "data/DbError.h"
+#include "data/RegisterLabels.h"
 #include "settings/Registry.h"
 #include "settings/SettingsKeys.h"
 
@@ -114,7 +115,7 @@ void TfrmKorrigera::FormShow()
     ui->elkorrlist->clear();
     const QString none = Str(65130);
     try {
-        const QStringList users = Corrections::userLabels(m_db);
+        const QStringList users = RegisterLabels::users(m_db);
         for (QComboBox *cb : { ui->cbUsers, ui->cbUser }) {
             const QSignalBlocker block(cb);
             cb->clear();
@@ -126,11 +127,11 @@ void TfrmKorrigera::FormShow()
         const QSignalBlocker b1(ui->cbUppdragsgivare);
         ui->cbUppdragsgivare->clear();
         ui->cbUppdragsgivare->addItem(none);
-        ui->cbUppdragsgivare->addItems(Corrections::clientLabels(m_db));
+        ui->cbUppdragsgivare->addItems(RegisterLabels::clients(m_db));
         const QSignalBlocker b2(ui->cbArbetsuppgifter);
         ui->cbArbetsuppgifter->clear();
         ui->cbArbetsuppgifter->addItem(none);
-        ui->cbArbetsuppgifter->addItems(Corrections::taskLabels(m_db));
+        ui->cbArbetsuppgifter->addItems(RegisterLabels::tasks(m_db));
     } catch (const std::exception &e) {
         showDbError(e);
     }
@@ -178,9 +179,6 @@ void TfrmKorrigera::cbUsersChange()
 
 void TfrmKorrigera::dtpDateChange()
 {
-    const QDate d = ui->dtpDate->date();
-    ui->dtpfrom->setDate(d);
-    ui->dtpTo->setDate(d);
     FillList();
 }
 
@@ -279,8 +277,6 @@ void TfrmKorrigera::btnSaveKorrClick()
         ui->edSekperhour->setFocus();
         return;
     }
-    ui->dtpfrom->setDate(ui->dtpDateFrom->date());
-    ui->dtpTo->setDate(ui->dtpDateTo->date());
     if (!ask(tr("Är du säker på att du vill ändra dessa uppgifter ?")))
         return;
 
@@ -318,7 +314,7 @@ void TfrmKorrigera::btnSaveKorrClick()
                 item->setText(col, r.cells[col]);
         }
     } else {
-        cbUsersChange();
+        FillList(); // the period left this user's list
     }
     btnClearClick();
 }

@@ -3,11 +3,11 @@
 
 #include "common/DayCount.h"
 #include "common/EntryLabel.h"
-#include "common/NameOrder.h"
 #include "common/Hourglass.h"
 #include "common/StringTable.h"
 #include "common/windows/PickerSections.h"
 #include "data/DbError.h"
+#include "data/RegisterLabels.h"
 #include "data/Query.h"
 #include "data/Statements.h"
 #include "reports/CorrectionsLogic.h"
@@ -119,9 +119,9 @@ void TfrmReports::FormShow()
         cb->addItem(all);
     }
     try {
-        ui->cbUsers->addItems(Corrections::userLabels(m_db));
-        ui->cbComs->addItems(Corrections::clientLabels(m_db));
-        ui->cbProjects->addItems(Corrections::taskLabels(m_db));
+        ui->cbUsers->addItems(RegisterLabels::users(m_db));
+        ui->cbComs->addItems(RegisterLabels::clients(m_db));
+        ui->cbProjects->addItems(RegisterLabels::tasks(m_db));
     } catch (const std::exception &e) {
         showDbError(e);
     }
@@ -190,19 +190,12 @@ void TfrmReports::RebuildPreList()
     }
 }
 
-void TfrmReports::loadTasks(const QString &sql, std::optional<int> client)
+void TfrmReports::loadTasks(std::optional<int> client)
 {
-    auto q = NewQuery(m_db);
-    q->SetSQL(sql);
-    q->ParamInteger(QStringLiteral("P1"), client.value_or(-666));
-    q->ParamInteger(QStringLiteral("P2"), -666);
-    q->Open();
+    const QStringList tasks = RegisterLabels::tasksForClient(m_db, client);
     const QSignalBlocker block(ui->cbProjects);
     ui->cbProjects->clear();
-    QStringList tasks{tr("(Alla)")};
-    for (q->First(); !q->Eof(); q->Next())
-        tasks << EntryLabel::make(q->FieldText(QStringLiteral("Namn")), q->FieldText(QStringLiteral("Nr")));
-    NameOrder::sort(tasks, 1);
+    ui->cbProjects->addItem(tr("(Alla)"));
     ui->cbProjects->addItems(tasks);
     ui->cbProjects->setCurrentIndex(0);
 }
@@ -213,7 +206,7 @@ void TfrmReports::cbComsChange()
     if (ui->cbComs->currentIndex() > 0)
         client = EntryLabel::number(ui->cbComs->currentText()).value_or(-666);
     try {
-        loadTasks(Sql::TasksForClient(), client);
+        loadTasks(client);
     } catch (const std::exception &e) {
         showDbError(e);
     }
@@ -271,9 +264,10 @@ void TfrmReports::Redigeradennaperiod1Click()
     const PreListRow &row = m_model->rows().at(current.row());
     QString label;
     try {
+        // By number: two users may share the first name the list shows.
         auto q = NewQuery(m_db);
-        q->SetSQL(Sql::UsersByFirstName());
-        q->ParamText(QStringLiteral("P1"), row.cells[PreCol::User]);
+        q->SetSQL(Sql::UserByNr());
+        q->ParamInteger(QStringLiteral("P1"), row.userNr);
         q->Open();
         if (!q->Eof())
             label = EntryLabel::make(q->FieldText(QStringLiteral("FullNamn")), q->FieldText(QStringLiteral("Nr")));

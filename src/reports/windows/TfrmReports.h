@@ -52,7 +52,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
-    void loadTasks(const QString &sql, std::optional<int> client);
+    void loadTasks(std::optional<int> client);
     void showColumns();
     void message(const QString &text);
     void showDbError(const std::exception &e);

@@ -1,6 +1,8 @@
 #include "reports/windows/TfrmSetFontAndColor.h"
 #include "ui_TfrmSetFontAndColor.h"
 
+#include "settings/SettingsKeys.h"
+
 #include <QColorDialog>
 #include <QFontDialog>
 #include <QMouseEvent>
@@ -15,7 +17,7 @@ TfrmSetFontAndColor::TfrmSetFontAndColor(QWidget *parent)
     // The examples start in the dialog's own font.
     m_title.font = font();
     m_title.color = palette().color(QPalette::WindowText);
-    m_title.systemColor = ReportFonts::kWindowTextColor;
+    m_title.systemColor = SysColor::clWindowText;
     m_data = m_title;
     for (QLabel *l : { ui->lblTitleExample, ui->lblDataExample }) {
         l->setCursor(Qt::PointingHandCursor);
