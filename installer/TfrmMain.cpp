@@ -3,6 +3,7 @@
 
 #include "installer/InstallPlan.h"
 #include "installer/SetupPaths.h"
+#include "common/Hourglass.h"
 #include "data/Database.h"
 
 #include <QApplication>
@@ -24,12 +25,6 @@ const QString kAgreement = QStringLiteral(
     "Horvo is provided as it is, without warranty of any kind. Keep copies of your time database: the "
     "authors are not liable for lost data or for any damage arising from the use of the program.\n\n"
     "By ticking \"I accept the agreement\" you accept these terms.");
-
-// Keeps the wait cursor for the lifetime of the guard.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -118,7 +113,7 @@ bool TfrmMain::checkChoices()
     plan.database = m_ui->rbConnect->isChecked() ? InstallPlan::Database::Connect
                                                  : InstallPlan::Database::FirstInstallation;
     const PlanCheck check = [&] {
-        WaitCursor wait;
+        Hourglass wait;
         return InstallChecks::check(plan);
     }();
     // The fields show the folders as far as they were checked.
@@ -151,7 +146,7 @@ void TfrmMain::install()
     m_ui->nbMain->setCurrentIndex(Copying);
     repaint();
     {
-        WaitCursor wait;
+        Hourglass wait;
         m_result = InstallSteps::run(plan, m_sourceFolder);
     }
     for (const QString &warning : m_result.warnings)

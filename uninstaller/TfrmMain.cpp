@@ -1,6 +1,8 @@
 #include "uninstaller/TfrmMain.h"
 #include "ui_TfrmMain.h"
 
+#include "common/Hourglass.h"
+
 #include <QApplication>
 #include <QLayout>
 #include <QMessageBox>
@@ -36,9 +38,10 @@ void TfrmMain::Button1Click()
     layout()->activate();
     repaint();
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_result = UninstallSteps::run();
-    QApplication::restoreOverrideCursor();
+    {
+        Hourglass wait;
+        m_result = UninstallSteps::run();
+    }
 
     if (!m_result.recordFound) {
         message(UninstallSteps::noRecordText());

@@ -19,7 +19,7 @@ QString quoted(const QString &name) { return QLatin1Char('"') + QString(name).re
 // A connection to an existing file with all the checks of TDatabase (never a
 // created file, a foreign file named as such).
 struct Source {
-    TDatabase db{QStringLiteral("maintenance-") + QUuid::createUuid().toString(QUuid::WithoutBraces)};
+    TDatabase db{QStringLiteral("maintenance")}; // the name is made unique by TDatabase
     Source(const QString &file, int busyTimeoutMs)
     {
         db.setBusyTimeout(busyTimeoutMs);
@@ -107,8 +107,7 @@ QString freeName(const QString &base)
 void Compact(const QString &file, int busyTimeoutMs)
 {
     Source src(file, busyTimeoutMs);
-    QSqlQuery q(src.db.handle());
-    exec(q, QStringLiteral("VACUUM"), src.db);
+    src.db.execDirect(QStringLiteral("VACUUM"));
 }
 
 RepairResult Repair(const QString &file, int busyTimeoutMs)

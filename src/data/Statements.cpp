@@ -494,7 +494,7 @@ QString BackupPauseProbe(const PeriodTable &t)
 
 QString BackupProbe(const PeriodTable &t)
 {
-    return QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(t.quotedBackup());
+    return QStringLiteral("SELECT ID FROM %1 LIMIT 1").arg(t.quotedBackup());
 }
 
 QString BackupReport(const PeriodTable &t)

@@ -100,7 +100,7 @@ bool Archiving::CorelButton1Click()
     // The backup table is created on first use and kept.
     try {
         auto probe = NewQuery(m_db);
-        probe->SetSQL(Sql::BackupIds(*table));
+        probe->SetSQL(Sql::BackupProbe(*table));
         probe->Open();
     } catch (const DbError &) {
         try {

@@ -112,23 +112,31 @@ void DatabaseSettings::reopenMain()
     }
 }
 
-bool DatabaseSettings::btnCompressClick()
+DatabaseSettings::ToolRun DatabaseSettings::runTool(const std::function<void()> &work, QString *error)
 {
     if (!toolsEnabled || !confirmed())
-        return false;
+        return ToolRun::Declined;
     m_dbMain.disconnect();
-    bool ok = true;
-    {
-        m_ui.busy(true);
-        try {
-            SqliteTools::Compact(eddbPath, busyTimeoutMs);
-        } catch (const DbError &) {
-            ok = false;
-        }
-        m_ui.busy(false);
+    ToolRun run = ToolRun::Done;
+    m_ui.busy(true);
+    try {
+        work();
+    } catch (const DbError &e) {
+        *error = e.message();
+        run = ToolRun::Failed;
     }
+    m_ui.busy(false);
     reopenMain();
-    if (!ok) {
+    return run;
+}
+
+bool DatabaseSettings::btnCompressClick()
+{
+    QString why;
+    const ToolRun run = runTool([this] { SqliteTools::Compact(eddbPath, busyTimeoutMs); }, &why);
+    if (run == ToolRun::Declined)
+        return false;
+    if (run == ToolRun::Failed) {
         m_ui.message(tr("Det gick inte att komprimera databasen.\n"
                         "Kontrollera att ingen är ansluten, starta om Horvo och försök igen."));
         return false;
@@ -140,32 +148,24 @@ bool DatabaseSettings::btnCompressClick()
 
 bool DatabaseSettings::btnRepairClick()
 {
-    if (!toolsEnabled || !confirmed())
-        return false;
-    m_dbMain.disconnect();
-    std::optional<SqliteTools::RepairResult> result;
+    SqliteTools::RepairResult result;
     QString why;
-    m_ui.busy(true);
-    try {
-        result = SqliteTools::Repair(eddbPath, busyTimeoutMs);
-    } catch (const DbError &e) {
-        why = e.message();
-    }
-    m_ui.busy(false);
-    reopenMain();
-    if (!result) {
+    const ToolRun run = runTool([&] { result = SqliteTools::Repair(eddbPath, busyTimeoutMs); }, &why);
+    if (run == ToolRun::Declined)
+        return false;
+    if (run == ToolRun::Failed) {
         m_ui.message(tr("Det gick inte att reparera databasen.\n"
                         "Kontrollera att ingen är ansluten, starta om Horvo och försök igen.")
                      + QStringLiteral("\n\n") + why);
         return false;
     }
     QString text = tr("Databasen blev reparerad");
-    if (result->wasDamaged)
+    if (result.wasDamaged)
         text += QStringLiteral("\n\n")
             + tr("%1 rader räddades, %2 rader gick inte att läsa. Den skadade filen finns kvar som %3.")
-                  .arg(result->rowsCopied)
-                  .arg(result->rowsLost)
-                  .arg(QDir::toNativeSeparators(result->keptAs));
+                  .arg(result.rowsCopied)
+                  .arg(result.rowsLost)
+                  .arg(QDir::toNativeSeparators(result.keptAs));
     m_ui.message(text);
     refresh();
     return true;

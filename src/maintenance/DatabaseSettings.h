@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <functional>
 
 class TDatabase;
 
@@ -42,6 +43,10 @@ public:
 
 private:
     bool confirmed();
+    enum class ToolRun { Declined, Failed, Done };
+    // Asks, closes the main connection, runs work under the wait cursor and
+    // opens the connection again; a failure's text goes to error.
+    ToolRun runTool(const std::function<void()> &work, QString *error);
     void reopenMain();
     void refresh();
 

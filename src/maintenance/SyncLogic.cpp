@@ -20,11 +20,12 @@
 
 namespace {
 
+bool isServer(const QString &name) { return TDatabase::engineOf(name) == Engine::PostgreSQL; }
+
 const QString kImport = QStringLiteral("Import");
 const QString kSync = QStringLiteral("Sync");
 const QString kExport = QStringLiteral("Export");
 
-bool isServerName(const QString &name) { return TDatabase::engineOf(name) == Engine::PostgreSQL; }
 
 qint64 wholeSeconds(DayTime t)
 {
@@ -221,8 +222,8 @@ bool sameDatabase(const QString &a, const QString &b)
 {
     if (a == b)
         return true;
-    if (isServerName(a) || isServerName(b))
-        return isServerName(a) && isServerName(b) && sameServerDatabase(a, b);
+    if (isServer(a) || isServer(b))
+        return isServer(a) && isServer(b) && sameServerDatabase(a, b);
     const QFileInfo x(a), y(b);
     return x.exists() && y.exists() && x.canonicalFilePath() == y.canonicalFilePath();
 }
@@ -351,7 +352,7 @@ void SyncLogic::cbPreviewClick(bool checked)
 bool SyncLogic::btnSyncClick(SyncUi &ui)
 {
     const QString path = edsyncpath;
-    if (!isServerName(path) && (path.isEmpty() || !QFileInfo(path).isFile())) {
+    if (!isServer(path) && (path.isEmpty() || !QFileInfo(path).isFile())) {
         ui.message(Str(65171));
         return false;
     }
