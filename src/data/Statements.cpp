@@ -87,10 +87,6 @@ QString UserFirstName()
         QStringLiteral("ORDER BY Fornamn") });
 }
 
-QString UsersByFirstName()
-{
-    return lines({ QStringLiteral("SELECT FullNamn,Nr FROM Users"), QStringLiteral("WHERE Fornamn = :P1") });
-}
 
 QString UserFullName()
 {
@@ -170,10 +166,6 @@ QString ClientImportInsert()
             QStringLiteral("VALUES(:P0,:P1,:P2,:P3,:P4,:P5,:P6,:P7)") });
 }
 
-QString ClientsNumbersByName()
-{
-    return QStringLiteral("SELECT Nr, Namn FROM Uppdragsgivare ORDER BY Namn");
-}
 QString ClientsLabels()
 {
     return QStringLiteral("SELECT Namn, Nr FROM Uppdragsgivare ORDER BY Namn");
@@ -239,10 +231,6 @@ QString TaskImportInsert()
 QString TasksWithPrice()
 {
     return QStringLiteral("SELECT Namn, Nr, Pris FROM Arbetsuppgifter");
-}
-QString TasksLabels()
-{
-    return QStringLiteral("SELECT Nr, Namn FROM Arbetsuppgifter ORDER BY Namn");
 }
 
 QString TasksForClient()

@@ -24,7 +24,6 @@ QString UserPassword(); // psw; P1 integer user number
 QString UsersLabels(); // FullNamn, Nr by FullNamn
 QString UsersLabelsUnsorted(); // FullNamn, Nr in no particular order
 QString UserFirstName(); // Nr, Fornamn; P1 integer user number
-QString UsersByFirstName(); // FullNamn, Nr; P1 text first name
 QString UserFullName(); // FullNamn; P1 integer user number
 QString UsersCheck(); // every column of every user: the connection check
 QString UsersPasswordProbe(); // opens when Users has psw
@@ -45,7 +44,6 @@ QString ClientsAllByNr(); // every column by Nr (import source)
 // DebiteringsTyp
 QString ClientImportUpdate();
 QString ClientImportInsert(); // P0 integer Nr, then P1 to P7 as ClientImportUpdate
-QString ClientsNumbersByName(); // Nr, Namn by Namn
 QString ClientsLabels(); // Namn, Nr by Namn
 QString ClientBillingType(); // DebiteringsTyp; P1 integer client number
 QString ClientName(); // Namn; P1 integer client number
@@ -61,7 +59,6 @@ QString TasksAllByNr(); // every column by Nr (import source)
 QString TaskImportUpdate(); // P0 integer Nr of the row; P1 text Namn, P2 integer spec, P3 float Pris
 QString TaskImportInsert(); // P0 integer Nr, P1 text Namn, P2 integer spec, P3 float Pris
 QString TasksWithPrice(); // Namn, Nr, Pris in no particular order
-QString TasksLabels(); // Nr, Namn by Namn
 // Nr, Namn by Namn of the tasks offered with a client; P1 integer client
 // number (-666 when no client is chosen), P2 integer -666 (general tasks)
 QString TasksForClient();

@@ -133,11 +133,6 @@ private slots:
         q.ParamInteger("P1", 7);
         QCOMPARE(openRows(q, { "Nr", "Fornamn" }), QStringList({ "7|ada" }));
 
-        // Text comparisons ignore letter case, as the old engine's did.
-        q.SetSQL(Sql::UsersByFirstName());
-        q.ParamText("P1", "ADA");
-        QCOMPARE(openRows(q, { "FullNamn", "Nr" }), QStringList({ "ada |7" }));
-
         q.SetSQL(Sql::UserFullName());
         q.ParamInteger("P1", 5);
         QCOMPARE(openRows(q, { "FullNamn" }), QStringList({ "Bo Ek" }));
@@ -211,8 +206,6 @@ private slots:
                     "13|Bygg HB|Vägen 2|543 21 Byn|Lo|031-2|b@y.se|0" }));
         q.SetSQL(Sql::ClientsNumbersByNr());
         QCOMPARE(openRows(q, { "Nr", "Namn" }), QStringList({ "4|Ny AB", "12|Kontor AB", "13|Bygg HB" }));
-        q.SetSQL(Sql::ClientsNumbersByName());
-        QCOMPARE(openRows(q, { "Nr", "Namn" }), QStringList({ "13|Bygg HB", "12|Kontor AB", "4|Ny AB" }));
         q.SetSQL(Sql::ClientsLabels());
         QCOMPARE(openRows(q, { "Namn", "Nr" }), QStringList({ "Bygg HB|13", "Kontor AB|12", "Ny AB|4" }));
 
@@ -291,8 +284,6 @@ private slots:
         QCOMPARE(sorted(openRows(q, { "Namn", "Nr", "Pris" })),
             sorted({ "Konsult|5|500", "Ritning A3|6|200,25", "Möte|7|0", "arkiv|8|0", "Resa|9|0" }));
         const QStringList byName { "arkiv|8", "Konsult|5", "Möte|7", "Resa|9", "Ritning A3|6" };
-        q.SetSQL(Sql::TasksLabels());
-        QCOMPARE(openRows(q, { "Namn", "Nr" }), byName);
         q.SetSQL(Sql::TasksLabelsNameFirst());
         QCOMPARE(openRows(q, { "Namn", "Nr" }), byName);
 
