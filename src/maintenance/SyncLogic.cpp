@@ -388,12 +388,9 @@ bool SyncLogic::run(SyncUi &ui)
         = QCoreApplication::translate("Sync", "Ett oväntat fel uppstod.\nAnvänd hjälp-knappen för att lokalisera det.");
     const QString mainName = m_dbMain.displayName();
     const QString otherName = dbImp.displayName();
-    toMain.clear();
-    toOther.clear();
-    lb1.clear();
-    lb2.clear();
-    lbldb1 = mainName;
-    lbldb2 = otherName;
+    // What goes to the database in use and to the other one, and its preview.
+    QList<SyncPeriod> toMain, toOther;
+    QStringList lb1, lb2;
 
     // Users taking part whose period table is missing on one side.
     QHash<int, QString> missingOnMain, missingOnOther;
@@ -449,9 +446,6 @@ bool SyncLogic::run(SyncUi &ui)
         } else if (cbPreview) {
             lb1 = Sync::previewLines(m_dbMain, toMain);
             lb2 = Sync::previewLines(m_dbMain, toOther);
-        } else {
-            lb1.clear();
-            lb2.clear();
         }
     } catch (const DbError &e) {
         ui.message(unexpected + QStringLiteral("\n\n") + e.message() + QLatin1Char('\n')
@@ -459,14 +453,12 @@ bool SyncLogic::run(SyncUi &ui)
         return false;
     }
     if (!refusal.isEmpty()) {
-        toMain.clear();
-        toOther.clear();
         ui.message(refusal);
         return false;
     }
 
     if (cbPreview) {
-        if (!ui.preview(lbldb1, lb1, lbldb2, lb2))
+        if (!ui.preview(mainName, lb1, otherName, lb2))
             return false;
     } else if (!ui.askYesNo(
                    Str(65153), QCoreApplication::translate("Sync", "Vill du fortsätta med synkroniseringen?"))) {

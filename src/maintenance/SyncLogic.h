@@ -82,12 +82,6 @@ public:
     SyncType type = SyncType::Sync;
     bool cbPreview = true;
 
-    // The last run: what goes to the database in use and to the other one,
-    // and the preview of it.
-    QList<SyncPeriod> toMain;
-    QList<SyncPeriod> toOther;
-    QString lbldb1, lbldb2;
-    QStringList lb1, lb2;
 
     TDatabase dbImp; // the other database, connected during a run only
 
