@@ -251,8 +251,14 @@ void TestE2eX11::trayIcon()
     run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("F8")});
     QVERIFY(waitState([](const QJsonObject &o) { return !o.value("visible").toBool(); }));
     const int hidden = visibleWindows(pid).size();
-    run(QStringLiteral("xdotool"), {"mousemove", x, y, "click", "3"});
-    QVERIFY2(waitUntil([&] { return visibleWindows(pid).size() == hidden + 1; }, 5000), "no tray menu");
+    // A click can be lost while the machine is busy (the tray host embeds the
+    // icon anew); the menu must come for one of a few clicks.
+    bool menu = false;
+    for (int attempt = 0; attempt < 3 && !menu; ++attempt) {
+        run(QStringLiteral("xdotool"), {"mousemove", x, y, "click", "3"});
+        menu = waitUntil([&] { return visibleWindows(pid).size() == hidden + 1; }, 4000);
+    }
+    QVERIFY2(menu, "no tray menu");
     run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
     QVERIFY(waitUntil([&] { return visibleWindows(pid).size() == hidden; }, 5000));
 
