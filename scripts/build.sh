@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Configures and builds Horvo into ./build (or $HORVO_BUILD_DIR).
+# Extra CMake options may follow on the command line (for example -DHORVO_SANITIZE=ON).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${HORVO_BUILD_DIR:-build}
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+launcher=()
+# ccache, when installed, makes rebuilds of unchanged sources cheap.
+if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@" >/dev/null
 cmake --build "$BUILD_DIR" -j"$(nproc)"
