@@ -365,6 +365,17 @@ QString PeriodFindSaved(const PeriodTable &t)
         QStringLiteral("WHERE (DatumTidIn=:P1)AND(Uppdragsgivare=:P2)AND(Projekt=:P3)") });
 }
 
+QString PeriodLastId(const PeriodTable &t)
+{
+    return lines({ QStringLiteral("SELECT MAX(ID) AS LastId FROM ") + t.quoted() });
+}
+
+QString PeriodFindStopped(const PeriodTable &t)
+{
+    return lines({ QStringLiteral("SELECT ID FROM ") + t.quoted(),
+        QStringLiteral("WHERE (ID>:P0)AND(DatumTidIn=:P1)AND(Uppdragsgivare=:P2)AND(Projekt=:P3)") });
+}
+
 // After midnight: a period started exactly at 00:00:00 is not counted.
 QString PeriodTodayTotals(const PeriodTable &t)
 {

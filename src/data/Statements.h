@@ -97,6 +97,12 @@ QString PeriodInsert(const PeriodTable &t);
 // ID of a saved period with this start, client and task (a stop that was
 // saved before); P1 date-time in, P2 integer client, P3 integer task
 QString PeriodFindSaved(const PeriodTable &t);
+// The highest ID of a period table as LastId (NULL when it is empty)
+QString PeriodLastId(const PeriodTable &t);
+// ID of a row inserted after the row P0 (integer ID) with this start, client
+// and task: the row of a stop that was written before a crash. P1 date-time
+// in, P2 integer client, P3 integer task
+QString PeriodFindStopped(const PeriodTable &t);
 // TotalTid of the periods started after today's midnight; P1 date today, P2 yes/no (no)
 QString PeriodTodayTotals(const PeriodTable &t);
 // Periods with names for the corrections window: Id, DatumTidIn, DatumTidUt,

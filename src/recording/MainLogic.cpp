@@ -2,6 +2,7 @@
 #include "recording/OpenPeriods.h"
 
 #include "common/EntryLabel.h"
+#include "common/Log.h"
 #include "data/RegisterLabels.h"
 #include "common/StringTable.h"
 #include "data/Query.h"
@@ -84,18 +85,38 @@ bool MainLogic::FormCreate()
     return true;
 }
 
+// A connection that was lost (a server restart, a network that came back)
+// is made again here, so the next action works without a restart of Horvo.
 bool MainLogic::CheckConnection()
 {
-    if (!dbMain.connected())
+    if (dbMain.databaseName().isEmpty())
         return false;
-    try {
+    const auto probe = [this] {
         auto q = NewQuery(dbMain);
         q->SetSQL(Sql::UsersCheck());
         q->Open();
+    };
+    const bool wasConnected = dbMain.connected();
+    try {
+        if (!wasConnected)
+            dbMain.connect();
+        probe();
         return true;
-    } catch (const DbError &) {
-        m_ui.message(Str(65186));
-        return false;
+    } catch (const DbError &first) {
+        qCWarning(lcData) << "database check failed, connecting again:" << first.message();
+        try {
+            dbMain.disconnect();
+            dbMain.connect();
+            probe();
+            return true;
+        } catch (const DbError &e) {
+            qCWarning(lcData) << "connecting again failed:" << e.message();
+            if (wasConnected) // otherwise the caller says there is no connection
+                m_ui.message(tr("Förbindelsen med databasen är bruten och kunde inte tas upp igen.\n%1\n\n"
+                            "Försök igen när databasen går att nå; Horvo ansluter då av sig själv.")
+                                 .arg(e.message()));
+            return false;
+        }
     }
 }
 

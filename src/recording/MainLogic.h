@@ -5,11 +5,14 @@
 #include "data/SchemaUpgrade.h"
 #include "recording/Language.h"
 #include "recording/MainUi.h"
+#include "recording/OpenPeriods.h"
 
 #include <QObject>
 #include <QPoint>
 #include <QStringList>
 #include <optional>
+
+class TRegistry;
 
 // A drop-down list as the logic sees it: entries, the selected one, enabled.
 struct ListState {
@@ -140,9 +143,15 @@ signals:
 private:
     bool StartPeriod();
     QString PriceOfSelection(); // the ";;-C" text: TimKostnad as stored, or "0"
-    void PausePeriod();
-    void ResumePeriod();
+    bool PausePeriod();
+    bool ResumePeriod();
     bool SavePeriod();
+    bool finishStop(TRegistry &reg, const QString &key, const QString &userNr, int client, int task, DayTime start,
+                    const OpenPeriods::StopMark &mark, bool loud);
+    void finishPendingStops();
+    void checkFutureStart();
+    template <typename Step> void withReconnect(Step step);
+    bool reconnect();
     void setIdleDisplay();
     void endShownPeriod();
     void setIdleControls();
@@ -158,7 +167,10 @@ private:
     MainUi &m_ui;
     const Clock &m_clock;
     UpgradeMessages *m_upgradeMessages = nullptr;
-    // The key of a running period restored from its Active value; it holds the
-    // labels the period was started with, which may no longer be in the lists.
-    QString m_restoredKey;
+    // The key of the open period shown, as stored: it holds the labels the
+    // period was started with, which may no longer be those of the lists.
+    // Empty when the selection is idle.
+    QString m_shownKey;
+    QString m_askedFuture; // the period whose future start was asked about
+    bool m_noteWarned = false;
 };

@@ -9,7 +9,9 @@ public:
     virtual ~MainUi() = default;
 
     virtual void message(const QString &text) = 0;                       // OK box
-    virtual bool askYesNo(const QString &caption, const QString &text) = 0; // true = Yes
+    enum DefaultAnswer { DefaultYes, DefaultNo };
+    // true = Yes. DefaultNo where Yes throws something away.
+    virtual bool askYesNo(const QString &caption, const QString &text, DefaultAnswer defaultAnswer = DefaultYes) = 0;
     // Shows the password prompt for the user and answers its Tag (1 = right).
     virtual int askPassword(int userNr) = 0;
 

@@ -3,6 +3,7 @@
 #include "settings/Registry.h"
 #include "settings/SettingsKeys.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 
@@ -34,6 +35,52 @@ bool apply(TRegistry &reg, const Changes &changes, QString *error)
     return false;
 }
 } // namespace
+
+std::optional<Key> parseKey(const QString &key)
+{
+    static const QRegularExpression re(QStringLiteral(R"(^(.* \((-?\d+)\));;(.* \((-?\d+)\));;(.* \((-?\d+)\))$)"),
+                                       QRegularExpression::DotMatchesEverythingOption);
+    const auto m = re.match(key);
+    if (!m.hasMatch())
+        return std::nullopt;
+    bool ok[3];
+    Key k{m.captured(1), m.captured(3), m.captured(5), m.captured(2).toInt(&ok[0]), m.captured(4).toInt(&ok[1]),
+          m.captured(6).toInt(&ok[2])};
+    if (!ok[0] || !ok[1] || !ok[2])
+        return std::nullopt;
+    return k;
+}
+
+QString findKey(const QStringList &timeNames, int userNr, int clientNr, int taskNr)
+{
+    for (const QString &name : timeNames) {
+        if (!name.endsWith(kStart))
+            continue;
+        const QString key = name.left(name.size() - kStart.size());
+        const auto k = parseKey(key);
+        if (k && k->userNr == userNr && k->clientNr == clientNr && k->taskNr == taskNr)
+            return key;
+    }
+    return QString();
+}
+
+QString markText(const StopMark &m)
+{
+    return QString::number(m.end, 'g', 17) + QLatin1Char('|') + QString::number(m.pause, 'g', 17) + QLatin1Char('|')
+        + QString::number(m.lastId);
+}
+
+std::optional<StopMark> parseMark(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char('|'));
+    if (parts.size() != 3)
+        return std::nullopt;
+    bool ok[3];
+    StopMark m{parts[0].toDouble(&ok[0]), parts[1].toDouble(&ok[1]), parts[2].toLongLong(&ok[2])};
+    if (!ok[0] || !ok[1] || !ok[2] || m.end < 0 || m.pause < 0)
+        return std::nullopt;
+    return m;
+}
 
 bool relabel(Part part, const QString &oldLabel, const QString &newLabel, QString *error)
 {

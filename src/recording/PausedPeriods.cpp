@@ -1,12 +1,12 @@
 #include "recording/PausedPeriods.h"
 
+#include "common/EntryLabel.h"
 #include "common/StringTable.h"
 #include "recording/OpenPeriods.h"
 
 #include <algorithm>
 
 namespace {
-const QString kSep = QStringLiteral(";;");
 const QString kIndent = QStringLiteral("    ");
 const QString kColon = QStringLiteral(": ");
 
@@ -31,15 +31,20 @@ namespace PausedPeriods {
 QList<Entry> find(const QStringList &timeNames, const QString &userLabel)
 {
     QList<Entry> out;
-    if (userLabel.isEmpty())
+    // Periods are matched by the user's number, so a user renamed elsewhere
+    // (another installation sharing the database) still finds them.
+    const auto userNr = EntryLabel::number(userLabel);
+    if (!userNr)
         return out;
     QStringList names = timeNames;
     std::stable_sort(names.begin(), names.end(),
         [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
     for (const QString &name : std::as_const(names)) {
-        if (!name.contains(OpenPeriods::kPauseStart) || !name.contains(userLabel))
+        if (!name.endsWith(OpenPeriods::kPauseStart))
             continue;
-        out.append({ name.section(kSep, 1, 1), name.section(kSep, 2, 2) });
+        const auto key = OpenPeriods::parseKey(name.left(name.size() - OpenPeriods::kPauseStart.size()));
+        if (key && key->userNr == *userNr)
+            out.append({ key->client, key->task });
     }
     return out;
 }

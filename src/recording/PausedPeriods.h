@@ -15,10 +15,9 @@ struct Entry {
     QString task; // entry label of the task
 };
 
-// Paused periods among the Time key's value names: every name holding ";;-PS"
-// and the user label anywhere (a user label inside another user's client or
-// task label therefore counts as well), in name order without regard to letter
-// case. An empty user label matches nothing.
+// Paused periods among the Time key's value names: every ";;-PS" value whose
+// user label has the number of userLabel (whatever the name), in name order
+// without regard to letter case. A label without a number matches nothing.
 QList<Entry> find(const QStringList &timeNames, const QString &userLabel);
 
 // The lines of the list: per period "Pausad period n", the client line, the

@@ -25,9 +25,11 @@ struct FakeUi : MainUi, UpgradeMessages {
     void message(const QString &text) override { messages << text; }
     bool yesNoAnswer = true;
     int questions = 0;
-    bool askYesNo(const QString &, const QString &) override
+    DefaultAnswer lastDefault = DefaultYes;
+    bool askYesNo(const QString &, const QString &, DefaultAnswer defaultAnswer) override
     {
         ++questions;
+        lastDefault = defaultAnswer;
         return yesNoAnswer;
     }
     int askPassword(int) override

@@ -81,9 +81,16 @@ void TestPausedPeriods::find_data()
     QTest::newRow("none paused") << QStringList { kZore + QStringLiteral(";;Kontor AB (12);;Konsult (5);;-S"),
         QStringLiteral("Active3") }
                                  << kZore << QStringList {};
-    QTest::newRow("user label inside another user's client label counts") << QStringList {
+    // Periods belong to the user whose number their user label holds.
+    QTest::newRow("user label inside another user's client label does not count") << QStringList {
         ps(QStringLiteral("Bo Ek (5)"), QStringLiteral("Zore Vedu (3) AB (20)"), QStringLiteral("Konsult (5)"))
-    } << kZore << QStringList { QStringLiteral("Zore Vedu (3) AB (20)|Konsult (5)") };
+    } << kZore << QStringList {};
+    QTest::newRow("user renamed elsewhere is still found")
+        << QStringList { ps(QStringLiteral("Zore Gammal (3)"), QStringLiteral("Kontor AB (12)"), QStringLiteral("Konsult (5)")) }
+        << kZore << QStringList { QStringLiteral("Kontor AB (12)|Konsult (5)") };
+    QTest::newRow("names holding the separator")
+        << QStringList { ps(kZore, QStringLiteral("A;;B (13)"), QStringLiteral("Ritning;;x (6)")) }
+        << kZore << QStringList { QStringLiteral("A;;B (13)|Ritning;;x (6)") };
     QTest::newRow("no user matches nothing") << mixed << QString() << QStringList {};
 }
 

@@ -632,9 +632,10 @@ void TfrmMain::message(const QString &text)
     QMessageBox::information(isVisible() ? this : nullptr, QStringLiteral("Horvo"), text);
 }
 
-bool TfrmMain::askYesNo(const QString &caption, const QString &text)
+bool TfrmMain::askYesNo(const QString &caption, const QString &text, DefaultAnswer defaultAnswer)
 {
-    return QMessageBox::question(isVisible() ? this : nullptr, caption, text, QMessageBox::Yes | QMessageBox::No)
+    return QMessageBox::question(isVisible() ? this : nullptr, caption, text, QMessageBox::Yes | QMessageBox::No,
+                                 defaultAnswer == DefaultNo ? QMessageBox::No : QMessageBox::Yes)
         == QMessageBox::Yes;
 }
 

@@ -97,7 +97,7 @@ public:
 
     // MainUi
     void message(const QString &text) override;
-    bool askYesNo(const QString &caption, const QString &text) override;
+    bool askYesNo(const QString &caption, const QString &text, DefaultAnswer defaultAnswer = DefaultYes) override;
     int askPassword(int userNr) override;
     bool statusVisible() const override;
     void statusShow() override;
