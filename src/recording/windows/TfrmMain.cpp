@@ -398,6 +398,9 @@ void TfrmMain::writeStateFile()
                   {QStringLiteral("hotKey"), m_hotKey ? m_hotKey->key() : 0},
                   {QStringLiteral("hotKeyAvailable"), m_hotKey && m_hotKey->available()},
                   {QStringLiteral("trayAvailable"), QSystemTrayIcon::isSystemTrayAvailable()}};
+    const QPoint startStop = m_ui->btnStartStop->mapToGlobal(m_ui->btnStartStop->rect().center());
+    o.insert(QStringLiteral("startStopX"), startStop.x());
+    o.insert(QStringLiteral("startStopY"), startStop.y());
     QSaveFile f(path);
     if (f.open(QIODevice::WriteOnly)) {
         f.write(QJsonDocument(o).toJson());
