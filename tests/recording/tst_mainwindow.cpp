@@ -566,7 +566,9 @@ void TestMainWindow::settingsMenu()
     QVERIFY(action("Rapporter1")->isEnabled());
     action("Rapporter1")->trigger();
     QCOMPARE(opened, 1);
-    // Without the connection: message 65192, the window is not opened.
+    // Without a connection that can be made again: message 65192, the window
+    // is not opened.
+    w->logic().dbMain.setDatabaseName(QStringLiteral("/nonexistent/TimeData.mdb"));
     w->logic().dbMain.disconnect();
     w->Rapporter1Click();
     QCOMPARE(opened, 1);
