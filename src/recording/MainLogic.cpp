@@ -1,11 +1,16 @@
+// The main window without widgets: creation, the lists, the settings of the
+// window, and the period shown (the window's side of the period engine).
 #include "recording/MainLogic.h"
 #include "recording/OpenPeriods.h"
+#include "recording/PeriodTimes.h"
 
+#include "common/Duration.h"
 #include "common/EntryLabel.h"
 #include "common/Log.h"
-#include "data/RegisterLabels.h"
+#include "common/Numbers.h"
 #include "common/StringTable.h"
 #include "data/Query.h"
+#include "data/RegisterLabels.h"
 #include "data/Schema.h"
 #include "data/Statements.h"
 #include "settings/Registry.h"
@@ -16,7 +21,7 @@ const QString kZero = QStringLiteral("00:00:00");
 } // namespace
 
 MainLogic::MainLogic(MainUi &ui, const Clock &clock, QObject *parent)
-    : QObject(parent), m_ui(ui), m_clock(clock)
+    : QObject(parent), m_ui(ui), m_clock(clock), m_engine(dbMain, ui, clock)
 {
     const QString none = Str(65130);
     cbCurrentUser.reset(none);
@@ -368,4 +373,409 @@ QPoint MainLogic::StoredPosition(const QPoint &current)
             p.setY(*y);
     }
     return p;
+}
+
+// --- the period shown: the window's side of the period engine ---
+
+QString MainLogic::PeriodKey() const
+{
+    if (!m_shownKey.isEmpty())
+        return m_shownKey;
+    return cbCurrentUser.text() + QStringLiteral(";;") + cbUppdragsgivare.text() + QStringLiteral(";;") + cbProjekt.text();
+}
+
+bool MainLogic::StatusWindowWanted()
+{
+    auto reg = NewRegistry();
+    return reg->OpenKey(Keys::Settings, false) && reg->ReadInteger(Val::Status).value_or(0) == 1;
+}
+
+QString MainLogic::PasswordOf(int userNr)
+{
+    auto q = NewQuery(dbMain);
+    q->SetSQL(Sql::UserPassword());
+    q->ParamInteger(QStringLiteral("P1"), userNr);
+    q->Open();
+    return q->FieldText(QStringLiteral("psw"));
+}
+
+QString MainLogic::StatusText() const
+{
+    return StrArgs(65123, {lblCurrentUser, cbProjekt.text(), lblCurrent});
+}
+
+DayTime MainLogic::GetTodayTotal(const QString &userNr) { return m_engine.todayTotal(userNr); }
+
+void MainLogic::setRunningButtons()
+{
+    btnStartStop = {1, BtnImage::Stop, Str(65120)};
+    btnPause = {0, BtnImage::Pause, Str(65121)};
+}
+
+void MainLogic::btnStartStopClick()
+{
+    if (!CheckConnection()) {
+        m_ui.message(Str(65192));
+        return;
+    }
+    if (btnStartStop.Tag == 0) {
+        if (cbCurrentUser.index <= 0 || !Numbers::parseInt(CurrentUserNr) || !Numbers::parseInt(CurrentClientNr)
+            || !Numbers::parseInt(CurrentTaskNr)) {
+            m_ui.message(Str(65193));
+            return;
+        }
+        StartTime = now();
+        if (!StartPeriod()) {
+            StartTime = 0;
+            return;
+        }
+        setRunningButtons();
+        TodayTotal = GetTodayTotal(CurrentUserNr);
+        PauseTotal = 0;
+        timerRunning = true;
+        Caption = Str(65127);
+        setListsEnabled(false);
+        btnmemoVisible = true;
+        if (StatusWindowWanted())
+            m_ui.statusShow();
+        tmrKeepCurrentTimer();
+    } else {
+        if (!SavePeriod()) {
+            emit changed();
+            return; // the period stays open; the engine has said why
+        }
+        endShownPeriod();
+    }
+    m_ui.pausedRebuildIfVisible();
+    emit changed();
+}
+
+// The controls of a window that shows no open period: buttons, caption,
+// lists, note. The clocks are left to the caller.
+void MainLogic::setIdleControls()
+{
+    timerRunning = false;
+    btnStartStop = {0, BtnImage::Start, Str(65151)};
+    btnPause = {0, BtnImage::PauseInactive, Str(65121)};
+    Caption = Str(65128);
+    setListsEnabled(true);
+    btnmemoVisible = false;
+    lblCurrentVisible = lblTotalVisible = true;
+    noteText.clear();
+    m_ui.noteClose();
+}
+
+// The display after the period shown was saved: the clocks keep its last
+// figures.
+void MainLogic::endShownPeriod()
+{
+    setIdleControls();
+    m_shownKey.clear();
+    StartTime = TodayTotal = PauseTotal = 0;
+}
+
+bool MainLogic::DiscardPeriod()
+{
+    if (btnStartStop.Tag == 0)
+        return false;
+    const QString key = PeriodKey();
+    const auto stored = m_engine.read(key);
+    const QString since = stored ? DayCount::dateText(stored->start) + QLatin1Char(' ') + DayCount::timeText(stored->start)
+                                 : QStringLiteral("?");
+    // No is the default: Enter must never throw recorded time away.
+    if (!m_ui.askYesNo(Str(65153),
+                       tr("Tidsperioden för %1, %2, startad %3, tas bort utan att sparas. "
+                          "Den tid den har räknat går förlorad.\n\nVill du kassera tidsperioden?")
+                           .arg(cbUppdragsgivare.text(), cbProjekt.text(), since),
+                       MainUi::DefaultNo))
+        return false;
+    if (!m_engine.discard(key, CurrentUserNr))
+        return false;
+    m_shownKey.clear();
+    StartTime = PauseTotal = 0;
+    setIdleDisplay(); // today's total without the discarded time
+    m_ui.pausedRebuildIfVisible();
+    emit changed();
+    return true;
+}
+
+bool MainLogic::StartPeriod()
+{
+    const QString key = PeriodKey();
+    const QString price = m_engine.priceOf(Numbers::parseInt(CurrentClientNr).value_or(0), cbCurrentUser.text(),
+                                           cbProjekt.text());
+    if (!m_engine.start(key, CurrentUserNr, StartTime, price))
+        return false;
+    m_shownKey = key;
+    return true;
+}
+
+void MainLogic::PausePeriod()
+{
+    if (!m_engine.pause(PeriodKey(), CurrentUserNr))
+        return;
+    btnPause = {1, BtnImage::Pause, Str(65122)};
+    setListsEnabled(true);
+    Caption = Str(65129);
+    btnmemoVisible = false;
+    m_ui.noteClose();
+}
+
+bool MainLogic::ResumePeriod()
+{
+    const auto pauses = m_engine.resume(PeriodKey(), CurrentUserNr);
+    if (!pauses)
+        return false;
+    btnPause.Tag = 0;
+    btnPause.hint = Str(65121);
+    PauseTotal = *pauses;
+    noteText = m_engine.storedNote(PeriodKey());
+    btnmemoVisible = true;
+    Caption = Str(65127);
+    return true;
+}
+
+QString MainLogic::StoredNote() const
+{
+    return btnStartStop.Tag == 0 ? QString() : m_engine.storedNote(PeriodKey());
+}
+
+void MainLogic::btnPauseClick()
+{
+    if (btnStartStop.Tag == 0)
+        return;
+    if (btnPause.Tag == 1) {
+        if (ResumePeriod())
+            setListsEnabled(false);
+    } else {
+        PausePeriod();
+    }
+    m_ui.pausedRebuildIfVisible();
+    emit changed();
+}
+
+bool MainLogic::SavePeriod(std::optional<DayTime> at)
+{
+    // The numbers of the lists' labels: the period key's labels are names
+    // that may hold anything.
+    const int client = EntryLabel::number(cbUppdragsgivare.text(), 10).value_or(0);
+    const int task = EntryLabel::number(cbProjekt.text(), 10).value_or(0);
+    DayTime pause = 0;
+    switch (m_engine.stop(PeriodKey(), CurrentUserNr, client, task, at, &pause)) {
+    case PeriodEngine::StopResult::Saved:
+        PauseTotal = pause;
+        if (m_ui.statusVisible())
+            m_ui.statusClose();
+        return true;
+    case PeriodEngine::StopResult::Unreadable:
+        // The values stay for a later look; the window goes idle instead of
+        // offering the same failing stop again.
+        m_shownKey.clear();
+        setIdleDisplay();
+        return false;
+    case PeriodEngine::StopResult::Failed:
+        break;
+    }
+    return false;
+}
+
+// A start later than now: the clock was set back (or the value was edited).
+// The user decides once per period whether it counts from now on.
+void MainLogic::checkFutureStart()
+{
+    const DayTime t = now();
+    const QString key = PeriodKey();
+    if (btnStartStop.Tag == 0 || DayCount::elapsedSeconds(StartTime, t) >= 0 || m_askedFuture == key)
+        return;
+    m_askedFuture = key;
+    const QString startText = DayCount::dateText(StartTime) + QLatin1Char(' ') + DayCount::timeText(StartTime);
+    const QString nowText = DayCount::dateText(t) + QLatin1Char(' ') + DayCount::timeText(t);
+    if (!m_ui.askYesNo(Str(65153),
+                       tr("Tidsperioden startade %1, men datorns klocka visar nu %2. Klockan kan ha ställts om.\n\n"
+                          "Vill du att tidsperioden räknas från och med nu?\n\n"
+                          "Svarar du Nej behålls starttiden: tidsperioden står på 00:00:00 tills klockan når den, "
+                          "och den sparade perioden kan rättas i fönstret för korrigeringar.")
+                           .arg(startText, nowText)))
+        return;
+    if (!m_engine.restartFromNow(key))
+        return;
+    if (const auto stored = m_engine.read(key))
+        StartTime = stored->start;
+    PauseTotal = 0;
+}
+
+void MainLogic::tmrKeepCurrentTimer()
+{
+    if (!timerRunning)
+        return;
+    if (btnPause.Tag == 0) {
+        checkFutureStart();
+        lblCurrentVisible = lblTotalVisible = true;
+        m_ui.statusSetLabelVisible(true);
+        btnPause.image = BtnImage::Pause;
+        const DayTime worked = std::max(0.0, PeriodTimes::span(StartTime, now()) - PauseTotal);
+        lblCurrent = FormatDuration(0, 0, worked, 0);
+        lblTotal = FormatDuration(0, 0, worked + TodayTotal, 0);
+        if (m_ui.statusVisible())
+            m_ui.statusSetText(StatusText());
+    } else {
+        if (m_ui.statusVisible()) {
+            m_ui.statusSetText(StatusText());
+            m_ui.statusSetLabelVisible(!m_ui.statusLabelVisible());
+        }
+        lblCurrentVisible = !lblCurrentVisible;
+        lblTotalVisible = !lblTotalVisible;
+    }
+    emit changed();
+}
+
+void MainLogic::RefreshTodayTotal()
+{
+    if (cbCurrentUser.index <= 0 || CurrentUserNr.isEmpty() || !dbMain.connected())
+        return;
+    TodayTotal = GetTodayTotal(CurrentUserNr);
+    if (btnStartStop.Tag == 0)
+        lblTotal = DayCount::timeText(TodayTotal);
+    else if (btnPause.Tag == 0)
+        tmrKeepCurrentTimer();
+    // A paused period's frozen total follows at its resume.
+    emit changed();
+}
+
+void MainLogic::NoteChanged(const QString &text)
+{
+    noteText = text;
+    if (m_engine.writeNote(PeriodKey(), text)) {
+        m_noteWarned = false;
+    } else if (!m_noteWarned) { // once, not at every key typed
+        m_noteWarned = true;
+        m_ui.message(tr("Anteckningen kunde inte sparas i inställningarna."));
+    }
+}
+
+void MainLogic::setIdleDisplay()
+{
+    setIdleControls();
+    lblCurrent = kZero;
+    TodayTotal = GetTodayTotal(CurrentUserNr);
+    lblTotal = DayCount::timeText(TodayTotal);
+    m_ui.statusClose();
+}
+
+void MainLogic::restoreRunning(const QString &key, const PeriodEngine::Stored &stored)
+{
+    const auto parts = OpenPeriods::parseKey(key);
+    const QStringList labels = key.split(QStringLiteral(";;"));
+    selectLabelOrAdd(cbUppdragsgivare, parts ? parts->client : labels.value(1));
+    selectClient();
+    selectLabelOrAdd(cbProjekt, parts ? parts->task : labels.mid(2).join(QStringLiteral(";;")));
+    CurrentTaskNr = EntryLabel::numberText(cbProjekt.text());
+    m_shownKey = key;
+    PauseTotal = stored.pauses;
+    StartTime = stored.start;
+    timerRunning = true;
+    setRunningButtons();
+    Caption = Str(65127);
+    setListsEnabled(false);
+    TodayTotal = GetTodayTotal(CurrentUserNr);
+    noteText = stored.note;
+    btnmemoVisible = true;
+    if (StatusWindowWanted())
+        m_ui.statusShow();
+    tmrKeepCurrentTimer();
+}
+
+void MainLogic::restorePaused(const QString &key, const PeriodEngine::Stored &stored)
+{
+    m_shownKey = key;
+    StartTime = stored.start;
+    PauseTotal = m_engine.foldPause(key, stored);
+    noteText = stored.note;
+    const DayTime worked = std::max(0.0, PeriodTimes::span(StartTime, now()) - PauseTotal);
+    lblCurrent = DayCount::timeText(worked);
+    lblTotal = DayCount::timeText(worked + TodayTotal);
+    btnPause = {1, BtnImage::Pause, Str(65122)};
+    btnStartStop = {1, BtnImage::Stop, Str(65120)};
+    Caption = Str(65129);
+    btnmemoVisible = false;
+    setListsEnabled(true);
+    timerRunning = true;
+    if (m_ui.statusVisible())
+        m_ui.statusSetText(StatusText());
+    if (StatusWindowWanted())
+        m_ui.statusShow();
+}
+
+// True when the user may be chosen: no password, the right one, or the same
+// user as before. A password that cannot be read refuses the user.
+bool MainLogic::passwordAccepted(const QString &nr)
+{
+    const auto userNr = Numbers::parseInt(nr);
+    if (nr == CurrentUserNr || cbCurrentUser.index <= 0 || !userNr)
+        return true;
+    QString psw;
+    try {
+        psw = PasswordOf(*userNr);
+    } catch (const DbError &e) {
+        qCWarning(lcData) << "password of user" << *userNr << "not read:" << e.message();
+        m_ui.message(tr("Användarens lösenord kunde inte läsas, så användaren kan inte väljas nu.\n%1").arg(e.message()));
+        return false;
+    }
+    if (!psw.isEmpty() && m_ui.askPassword(*userNr) != 1) {
+        m_ui.message(Str(65142));
+        return false;
+    }
+    return true;
+}
+
+void MainLogic::cbCurrentUserChange()
+{
+    if (!CheckConnection())
+        return;
+    const QString nr = EntryLabel::numberText(cbCurrentUser.text());
+    if (!passwordAccepted(nr)) {
+        cbCurrentUser.index = 0;
+        cbCurrentUserChange();
+        return;
+    }
+    m_shownKey.clear();
+    if (cbCurrentUser.index <= 0) {
+        setIdleControls();
+        lblCurrentUser = Str(65131);
+        lblCurrent = lblTotal = kZero;
+        m_ui.statusClose();
+        m_ui.pausedRebuildIfVisible();
+        emit changed();
+        return;
+    }
+    if (nr != CurrentUserNr) {
+        // An unwritable store only loses the choice for the next start.
+        auto reg = NewRegistry();
+        if (!reg->OpenKey(Keys::Settings, true) || !reg->WriteString(Val::UserId, nr))
+            qCWarning(lcSettings) << "chosen user not stored:" << reg->LastError();
+        CurrentUserNr = nr;
+    }
+    m_engine.finishPendingStops();
+    auto time = NewRegistry();
+    const bool timeOpen = time->OpenKey(Keys::Time, false);
+    const QString active = timeOpen ? time->ReadString(OpenPeriods::activeName(CurrentUserNr)) : QString();
+    const QString activeKey = active.left(active.size() - OpenPeriods::kStart.size());
+    const auto running = active.endsWith(OpenPeriods::kStart) ? m_engine.read(activeKey) : std::nullopt;
+    if (running)
+        restoreRunning(activeKey, *running);
+    else
+        setIdleDisplay();
+    lblCurrentUser = cbCurrentUser.text();
+    if (!running && timeOpen) {
+        // The selection's paused period, found by the numbers in its labels.
+        const QString key = OpenPeriods::findKey(time->GetValueNames(), EntryLabel::number(cbCurrentUser.text()).value_or(-1),
+                                                 EntryLabel::number(cbUppdragsgivare.text()).value_or(-1),
+                                                 EntryLabel::number(cbProjekt.text()).value_or(-1));
+        if (const auto paused = key.isEmpty() ? std::nullopt : m_engine.read(key); paused && paused->pauseStart)
+            restorePaused(key, *paused);
+    }
+    if (btnStartStop.Tag == 1)
+        checkFutureStart();
+    m_ui.pausedRebuildIfVisible();
+    emit changed();
 }

@@ -6,13 +6,12 @@
 #include "recording/Language.h"
 #include "recording/MainUi.h"
 #include "recording/OpenPeriods.h"
+#include "recording/PeriodEngine.h"
 
 #include <QObject>
 #include <QPoint>
 #include <QStringList>
 #include <optional>
-
-class TRegistry;
 
 // A drop-down list as the logic sees it: entries, the selected one, enabled.
 struct ListState {
@@ -142,22 +141,18 @@ signals:
 
 private:
     bool StartPeriod();
-    QString PriceOfSelection(); // the ";;-C" text: TimKostnad as stored, or "0"
-    bool PausePeriod();
+    void PausePeriod();
     bool ResumePeriod();
-    bool SavePeriod();
-    bool finishStop(TRegistry &reg, const QString &key, const QString &userNr, int client, int task, DayTime start,
-                    const OpenPeriods::StopMark &mark, bool loud);
-    void finishPendingStops();
+    // The stop of the period shown, at now or at the given moment.
+    bool SavePeriod(std::optional<DayTime> at = std::nullopt);
     void checkFutureStart();
-    template <typename Step> void withReconnect(Step step);
-    bool reconnect();
+    bool passwordAccepted(const QString &userNr);
     void setIdleDisplay();
     void endShownPeriod();
     void setIdleControls();
     void setRunningButtons();
-    void restoreRunning(const QString &activeValue);
-    void restorePaused();
+    void restoreRunning(const QString &key, const PeriodEngine::Stored &stored);
+    void restorePaused(const QString &key, const PeriodEngine::Stored &stored);
     void reloadTasks();
     void selectClient();
     void selectLabelOrAdd(ListState &list, const QString &label);
@@ -167,6 +162,7 @@ private:
     MainUi &m_ui;
     const Clock &m_clock;
     UpgradeMessages *m_upgradeMessages = nullptr;
+    PeriodEngine m_engine;
     // The key of the open period shown, as stored: it holds the labels the
     // period was started with, which may no longer be those of the lists.
     // Empty when the selection is idle.
