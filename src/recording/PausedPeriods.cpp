@@ -3,6 +3,8 @@
 #include "common/EntryLabel.h"
 #include "common/StringTable.h"
 #include "recording/OpenPeriods.h"
+#include "settings/Registry.h"
+#include "settings/SettingsKeys.h"
 
 #include <algorithm>
 
@@ -15,15 +17,6 @@ QString blockTitle(int n)
     return StrArgs(65089, {QString::number(n)});
 }
 
-// The label after indent + caption + ": " of a client or task line; nullopt
-// when the line does not start that way.
-std::optional<QString> labelOf(const QString &line, const QString &caption)
-{
-    const QString head = kIndent + caption + kColon;
-    if (!line.startsWith(head))
-        return std::nullopt;
-    return line.mid(head.size());
-}
 } // namespace
 
 namespace PausedPeriods {
@@ -62,18 +55,17 @@ QStringList lines(const QList<Entry> &entries)
     return out;
 }
 
-std::optional<Entry> jumpTarget(const QStringList &listLines, int number)
+QList<Entry> forUser(const QString &userLabel)
 {
-    if (number < 1 || number > 9)
+    auto reg = NewRegistry();
+    return reg->OpenKey(Keys::Time, false) ? find(reg->GetValueNames(), userLabel) : QList<Entry>();
+}
+
+std::optional<Entry> jumpTarget(const QList<Entry> &entries, int number)
+{
+    if (number < 1 || number > 9 || number > entries.size())
         return std::nullopt;
-    const int at = listLines.indexOf(blockTitle(number));
-    if (at < 0 || at + 2 >= listLines.size())
-        return std::nullopt;
-    const auto client = labelOf(listLines.at(at + 1), Str(65111));
-    const auto task = labelOf(listLines.at(at + 2), Str(65112));
-    if (!client || !task)
-        return std::nullopt;
-    return Entry { *client, *task };
+    return entries.at(number - 1);
 }
 
 HelpText help()

@@ -24,9 +24,12 @@ QList<Entry> find(const QStringList &timeNames, const QString &userLabel);
 // task line and an empty line; one line 65090 when there are none.
 QStringList lines(const QList<Entry> &entries);
 
-// The client and task of the block numbered number (1-9) in the list lines;
-// nullopt when no block has that number or its lines are missing.
-std::optional<Entry> jumpTarget(const QStringList &listLines, int number);
+// The user's paused periods as the settings store holds them now.
+QList<Entry> forUser(const QString &userLabel);
+
+// The client and task of the block numbered number (1-9) of the list;
+// nullopt when no block has that number.
+std::optional<Entry> jumpTarget(const QList<Entry> &entries, int number);
 
 // The help window's content for the paused-periods window.
 HelpText help();

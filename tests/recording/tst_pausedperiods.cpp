@@ -167,7 +167,7 @@ void TestPausedPeriods::jump()
     for (int i = 1; i <= blocks; ++i)
         entries.append(
             { QStringLiteral("Kund: %1 (%2)").arg(i).arg(100 + i), QStringLiteral("Uppgift %1 (%2)").arg(i).arg(i) });
-    const auto target = PausedPeriods::jumpTarget(PausedPeriods::lines(entries), number);
+    const auto target = PausedPeriods::jumpTarget(entries, number);
     if (expectedBlock == 0) {
         QVERIFY(!target);
         return;

@@ -4,8 +4,6 @@
 #include "recording/MainLogic.h"
 #include "recording/PausedPeriods.h"
 #include "recording/windows/CompanionIcons.h"
-#include "settings/Registry.h"
-#include "settings/SettingsKeys.h"
 #include "platform/Borderless.h"
 #include "ui_TfrmShowPaused.h"
 
@@ -51,13 +49,8 @@ void TfrmShowPaused::RefreshPaused()
     const QString userLabel = m_logic.cbCurrentUser.text();
     ui->lblUser->setText(m_userCaption + QLatin1Char(' ') + userLabel);
 
-    QStringList names;
-    {
-        auto reg = NewRegistry();
-        if (reg->OpenKey(Keys::Time, false))
-            names = reg->GetValueNames();
-    }
-    const QStringList lines = PausedPeriods::lines(PausedPeriods::find(names, userLabel));
+    m_entries = PausedPeriods::forUser(userLabel);
+    const QStringList lines = PausedPeriods::lines(m_entries);
     ui->memPaused->setPlainText(lines.join(QLatin1Char('\n')));
     ui->memPaused->moveCursor(QTextCursor::Start);
     ui->memPaused->ensureCursorVisible();
@@ -100,7 +93,7 @@ void TfrmShowPaused::jump(int number)
 {
     if (!m_logic.cbUppdragsgivare.enabled)
         return;
-    const auto target = PausedPeriods::jumpTarget(ui->memPaused->toPlainText().split(QLatin1Char('\n')), number);
+    const auto target = PausedPeriods::jumpTarget(m_entries, number);
     if (!target)
         return;
     m_logic.JumpTo(target->client, target->task);

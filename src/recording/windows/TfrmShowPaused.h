@@ -1,4 +1,6 @@
 #pragma once
+#include "recording/PausedPeriods.h"
+
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
@@ -50,6 +52,7 @@ private:
     MainLogic &m_logic;
     QPointer<QWidget> m_main;
     QString m_userCaption;
+    QList<PausedPeriods::Entry> m_entries; // the blocks shown, in their order
     QTimer Timer1;
     Tfrmhelp *m_help = nullptr;
     std::unique_ptr<Tfrmhelp> m_ownHelp;
