@@ -289,7 +289,7 @@ void MainLogic::btnPauseClick()
 // state is removed only after that succeeded, so a stopped period is always in
 // one of the two places. A stop repeated after a crash between the two steps
 // finds its row and does not insert it again.
-bool MainLogic::SavePeriod()
+bool MainLogic::SavePeriod(std::optional<DayTime> endAt)
 {
     const QString key = PeriodKey();
     auto reg = NewRegistry();
@@ -311,10 +311,10 @@ bool MainLogic::SavePeriod()
     const int client = EntryLabel::number(labels.value(1), 10).value_or(0);
     const int task = EntryLabel::number(labels.value(2), 10).value_or(0);
 
-    const DayTime t = now();
+    const DayTime t = endAt.value_or(now());
     DayTime pause = readTime(*reg, key + P).value_or(0);
     if (const auto pauseStart = readTime(*reg, key + PS))
-        pause += DayCount::fromSeconds(double(DayCount::elapsedSeconds(*pauseStart, t)));
+        pause += DayCount::fromSeconds(double(std::max<qint64>(0, DayCount::elapsedSeconds(*pauseStart, t))));
 
     // The end is the stop's date, hour and minute with the start's second, so
     // that the period counts the whole clock minutes passed.
@@ -520,4 +520,58 @@ void MainLogic::cbCurrentUserChange()
         restorePaused();
     m_ui.pausedRebuildIfVisible();
     emit changed();
+}
+
+// The away-time answers. Both check the period shown as the buttons would, and
+// change the store in one write, so a crash leaves the period as it was or as
+// answered.
+bool MainLogic::CountAsPause(DayTime from, DayTime to)
+{
+    if (btnStartStop.Tag != 1 || btnPause.Tag != 0) {
+        m_ui.message(tr("Tiden kunde inte räknas som paus: ingen tidsperiod pågår."));
+        return false;
+    }
+    const qint64 seconds = DayCount::elapsedSeconds(from, to);
+    if (seconds <= 0 || DayCount::elapsedSeconds(StartTime, from) < 0 || DayCount::elapsedSeconds(to, now()) < 0) {
+        m_ui.message(tr("Tiden kunde inte räknas som paus: den ligger inte inom den pågående tidsperioden."));
+        return false;
+    }
+    const QString key = PeriodKey();
+    auto reg = NewRegistry();
+    const DayTime total = (reg->OpenKey(Keys::Time, true) ? readTime(*reg, key + P).value_or(0) : 0)
+        + DayCount::fromSeconds(double(seconds));
+    if (!reg->WriteString(key + P, DayCount::dateTimeText(total))) {
+        m_ui.message(tr("Pausen kunde inte sparas i inställningarna; tidsperioden är oförändrad.\n%1").arg(reg->LastError()));
+        return false;
+    }
+    PauseTotal = readTime(*reg, key + P).value_or(total);
+    tmrKeepCurrentTimer();
+    m_ui.pausedRebuildIfVisible();
+    emit changed();
+    return true;
+}
+
+bool MainLogic::StopAt(DayTime end)
+{
+    if (!CheckConnection()) {
+        m_ui.message(Str(65192));
+        return false;
+    }
+    if (btnStartStop.Tag != 1) {
+        m_ui.message(tr("Tidsperioden kunde inte stoppas: ingen tidsperiod pågår."));
+        return false;
+    }
+    if (DayCount::elapsedSeconds(StartTime, end) < 0 || DayCount::elapsedSeconds(end, now()) < 0) {
+        m_ui.message(tr("Tidsperioden kunde inte stoppas vid %1: tiden ligger utanför tidsperioden.")
+                         .arg(DayCount::dateTimeText(end)));
+        return false;
+    }
+    if (!SavePeriod(end)) {
+        emit changed();
+        return false;
+    }
+    endShownPeriod();
+    m_ui.pausedRebuildIfVisible();
+    emit changed();
+    return true;
 }
