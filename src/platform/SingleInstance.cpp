@@ -1,6 +1,7 @@
 #include "platform/SingleInstance.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -84,7 +85,10 @@ bool SingleInstance::acquire()
     if (m_lock->error() == QLockFile::LockFailedError) {
         qint64 pid = 0;
         QString host, app;
-        if (!m_lock->getLockInfo(&pid, &host, &app) && m_lock->removeStaleLockFile())
+        if (m_lock->getLockInfo(&pid, &host, &app))
+            return false;
+        const QFileInfo debris(path);
+        if (debris.isSymLink() || !debris.isFile() ? QFile::remove(path) : m_lock->removeStaleLockFile())
             return m_lock->tryLock(0);
         return false;
     }

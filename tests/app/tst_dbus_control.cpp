@@ -74,12 +74,12 @@ void TestDBusControl::seed(bool withDefaults)
 {
     const QString db = m_dir.filePath(QStringLiteral("TimeData.mdb"));
     QFile::remove(db);
-    QFile::remove(m_dir.filePath(QStringLiteral("test.registry")));
     Schema::CreateNewDatabaseFile(db);
     {
         TDatabase d(QStringLiteral("seed"));
         d.setDatabaseName(db);
-        QVERIFY(d.connect());
+        d.connect();
+        QVERIFY(d.connected());
         d.execDirect(QStringLiteral("INSERT INTO Users (Nr, Fornamn, Efternamn, FullNamn, psw) VALUES (3, 'Zore', 'Vedu', 'Zore Vedu', '')"));
         Schema::CreatePeriodTable(d, PeriodTable(3));
         d.execDirect(QStringLiteral("INSERT INTO Uppdragsgivare (Nr, Namn, DebiteringsTyp) VALUES (12, 'Kontor AB', 0)"));
@@ -91,11 +91,10 @@ void TestDBusControl::seed(bool withDefaults)
     reg->WriteString(Val::dbPath, db);
     reg->WriteString(Val::Language, QStringLiteral("Swedish"));
     reg->WriteString(Val::UserId, QStringLiteral("3"));
-    if (withDefaults) {
-        reg->WriteInteger(Val::DefaultOn, 1);
-        reg->WriteString(Val::DefaultCom, QStringLiteral("12"));
-        reg->WriteString(Val::DefaultProject, QStringLiteral("5"));
-    }
+    reg->WriteInteger(Val::DefaultOn, withDefaults ? 1 : 0);
+    reg->WriteString(Val::DefaultCom, QStringLiteral("12"));
+    reg->WriteString(Val::DefaultProject, QStringLiteral("5"));
+    QVERIFY(reg->DeleteKey(Keys::Time));
 }
 
 void TestDBusControl::startHorvo()

@@ -89,13 +89,10 @@ void TestE2eWayland::initTestCase()
 
 void TestE2eWayland::cleanupTestCase()
 {
-    if (m_horvo.state() == QProcess::Running) {
-        m_horvo.terminate();
-        QVERIFY(m_horvo.waitForFinished(5000));
-        QCOMPARE(m_horvo.exitStatus(), QProcess::NormalExit);
-    }
+    const bool alive = m_horvo.state() == QProcess::Running;
     stopProcess(m_horvo);
     stopProcess(m_weston);
+    QVERIFY2(alive, qPrintable(QStringLiteral("Horvo ended during the test: ") + horvoErrors()));
 }
 
 void TestE2eWayland::saysOnceWhatWaylandCannotDo()

@@ -254,7 +254,7 @@ void TestMainWindow::withoutTrayMinimisingKeepsWayBack()
     w->btnMoreClick();
     QTest::mouseClick(w->ui()->btnMinimize, Qt::LeftButton);
     QVERIFY(w->isVisible() && w->isMinimized());
-    QVERIFY(!(w->windowFlags() & Qt::Tool)); // a tool window has no task-bar entry
+    QCOMPARE(w->windowType(), Qt::Window); // a tool window has no task-bar entry
     QCOMPARE(w->width(), 200);
     w->hotKeyMessage();
     QVERIFY(w->isVisible() && !w->isMinimized());

@@ -395,7 +395,7 @@ void TfrmMain::writeStateFile()
                   {QStringLiteral("pauseSeconds"), qRound64(DayCount::toSeconds(l.PauseTotal))},
                   {QStringLiteral("lblCurrent"), l.lblCurrent},
                   {QStringLiteral("visible"), isVisible()},
-                  {QStringLiteral("minimized"), isMinimized()},
+                  {QStringLiteral("minimized"), isMinimized() || m_minimizedByUs},
                   {QStringLiteral("width"), width()},
                   {QStringLiteral("hotKey"), m_hotKey ? m_hotKey->key() : 0},
                   {QStringLiteral("hotKeyAvailable"), m_hotKey && m_hotKey->available()},
@@ -460,7 +460,7 @@ void TfrmMain::refreshAfterEdit()
 void TfrmMain::hotKeyMessage()
 {
     setNarrow(true, true);
-    if (isVisible() && !isMinimized()) {
+    if (isVisible() && !isMinimized() && !m_minimizedByUs) {
         MainLogic::StorePosition(pos());
         hide();
         if (shortcutsVisible())
@@ -475,11 +475,15 @@ void TfrmMain::hotKeyMessage()
     writeStateFile();
 }
 
-// Shown, restored when minimised, and in front.
+// Shown, restored when minimised, and in front. A minimised window is shown
+// anew: Wayland lets only the desktop itself restore a minimised window.
 void TfrmMain::bringBack()
 {
-    if (isMinimized())
-        showNormal();
+    if (isMinimized() || m_minimizedByUs) {
+        m_minimizedByUs = false;
+        hide();
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
     show();
     raise();
     activateWindow();
@@ -494,9 +498,10 @@ void TfrmMain::hideOrMinimize()
         hide();
         return;
     }
-    if (windowFlags() & Qt::Tool)
-        setWindowFlag(Qt::Tool, false);
+    if (windowType() == Qt::Tool)
+        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
     showMinimized();
+    m_minimizedByUs = true;
 }
 
 void TfrmMain::minimizeCommand()
@@ -578,6 +583,10 @@ void TfrmMain::closeEvent(QCloseEvent *e)
 void TfrmMain::changeEvent(QEvent *e)
 {
     QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && m_minimizedByUs) {
+        m_minimizedByUs = false; // back from the task bar
+        writeStateFile();
+    }
     if (e->type() != QEvent::WindowStateChange)
         return;
     const bool wasMinimized = static_cast<QWindowStateChangeEvent *>(e)->oldState() & Qt::WindowMinimized;

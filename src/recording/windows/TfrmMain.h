@@ -167,6 +167,9 @@ private:
     ColorTarget m_colorTarget = ColorTarget::None;
     std::function<bool()> m_trayAvailable;
     QStringList *m_remoteMessages = nullptr;
+    // Minimised by the program itself until shown or activated again: Wayland
+    // never reports a window as minimised.
+    bool m_minimizedByUs = false;
     void bringBack();
     void hideOrMinimize();
 };
