@@ -57,7 +57,7 @@ Do you wish to continue ?</translation>
         <translation>What should Horvo do with that time?</translation>
     </message>
     <message>
-        <source>&amp;Stoppa tidsperioden %1</source>
+        <source>&amp;Stoppa tidsperioden vid %1</source>
         <translation>&amp;Stop the period at %1</translation>
     </message>
 </context>

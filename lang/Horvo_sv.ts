@@ -54,7 +54,7 @@ Vill du fortsätta och kopiera data ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Stoppa tidsperioden %1</source>
+        <source>&amp;Stoppa tidsperioden vid %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

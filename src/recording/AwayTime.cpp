@@ -193,6 +193,6 @@ QString question(const AwaySpan &span)
 
 QString stopButton(const AwaySpan &span)
 {
-    return QCoreApplication::translate("AwayTexts", "&Stoppa tidsperioden %1").arg(when(span.from));
+    return QCoreApplication::translate("AwayTexts", "&Stoppa tidsperioden vid %1").arg(when(span.from));
 }
 } // namespace AwayTexts
