@@ -154,7 +154,8 @@ bool AwayTime::apply(MainLogic &logic, const AwaySpan &span, AwayAnswer answer)
 
 namespace AwayTexts {
 namespace {
-QString when(DayTime t) { return DayCount::dateTimeText(t); }
+// Always with the time: midnight is a likely moment here.
+QString when(DayTime t) { return DayCount::dateText(t) + QLatin1Char(' ') + DayCount::timeText(t); }
 QString hours(DayTime from, DayTime to)
 {
     const qint64 s = std::max<qint64>(0, DayCount::elapsedSeconds(from, to));

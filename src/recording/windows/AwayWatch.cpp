@@ -4,6 +4,7 @@
 #include "recording/windows/TfrmAway.h"
 #include "recording/windows/TfrmMain.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QWindowStateChangeEvent>
 
@@ -50,6 +51,12 @@ void AwayWatch::checkForgotten()
 {
     if (m_asking)
         return;
+    // A message of the showing itself (a failed upgrade, say) may still be
+    // open, with the period not yet restored: look once it is answered.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(1000, this, &AwayWatch::checkForgotten);
+        return;
+    }
     if (const auto span = m_away.forgotten(shown()))
         ask(*span);
 }
