@@ -7,12 +7,15 @@
 #include "platform/GlobalHotKey.h"
 #include "platform/DesktopNotice.h"
 #include "platform/Hints.h"
+#include "platform/PortalShortcut.h"
 #include "platform/RemoteControl.h"
 #include "platform/SingleInstance.h"
 #include "platform/TrayIcon.h"
 #include "recording/Language.h"
 #include "recording/windows/MainRemote.h"
 #include "recording/windows/TfrmMain.h"
+#include "settings/Registry.h"
+#include "settings/SettingsKeys.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -103,7 +106,17 @@ int main(int argc, char **argv)
     const bool reachable = control.registerOn(QDBusConnection::sessionBus());
 
     frmMain.show();
-    const QString limits = DesktopNotice::text(DesktopAbilities::current(frmMain.hotKey().available(), reachable));
+    // Without a key grab, the desktop's global shortcuts take the hot key where offered.
+    PortalShortcut portal(QDBusConnection::sessionBus());
+    DesktopAbilities abilities = DesktopAbilities::current(frmMain.hotKey().available(), reachable);
+    if (!abilities.hotKey && PortalShortcut::offered(QDBusConnection::sessionBus())) {
+        abilities.portal = true;
+        QObject::connect(&portal, &PortalShortcut::activated, &frmMain, &TfrmMain::hotKeyMessage);
+        auto reg = NewRegistry(); // the showing has just stored the chosen key
+        const QString key = reg->OpenKey(Keys::Settings, false) ? reg->ReadString(Val::HotKey) : QString();
+        portal.bind(key.isEmpty() ? QStringLiteral("F5") : key, QCoreApplication::translate("main", "Visa eller dölj Horvo"));
+    }
+    const QString limits = DesktopNotice::text(abilities);
     if (!limits.isEmpty())
         QTimer::singleShot(0, [limits] { tellDesktopLimits(limits); });
     const int rc = app.exec();

@@ -23,10 +23,15 @@ QString text(const DesktopAbilities &a)
         return QString();
     QStringList parts;
     if (a.wayland)
-        parts << QCoreApplication::translate("DesktopNotice", "Skrivbordet använder Wayland, som inte låter program fånga tangenter, placera sina fönster "
-                    "eller hålla ett fönster överst. Därför fungerar inte snabbvalet (F5–F12), statusfönstret "
-                    "hålls inte överst, och genvägsfältet och fönstret med pausade perioder följer inte med "
-                    "huvudfönstret.");
+        parts << QCoreApplication::translate("DesktopNotice", "Skrivbordet använder Wayland, som inte låter program fånga tangenter, "
+                                                              "placera sina fönster eller hålla ett fönster överst.")
+                       + QLatin1Char(' ')
+                       + (a.portal ? QCoreApplication::translate("DesktopNotice", "Snabbvalet lämnas därför till skrivbordets "
+                                                                                  "globala kortkommandon, som ber dig godkänna det.")
+                                   : QCoreApplication::translate("DesktopNotice", "Därför fungerar inte snabbvalet (F5–F12)."))
+                       + QLatin1Char(' ')
+                       + QCoreApplication::translate("DesktopNotice", "Statusfönstret hålls inte överst, och genvägsfältet och "
+                                                                      "fönstret med pausade perioder följer inte med huvudfönstret.");
     else
         parts << QCoreApplication::translate("DesktopNotice", "Snabbvalet (F5–F12) kan inte användas eftersom skrivbordet inte har någon X11-anslutning.");
 

@@ -8,6 +8,7 @@ struct DesktopAbilities {
     bool hotKey = false;  // the function key can be grabbed (X11)
     bool tray = false;    // a notification area shows the icon
     bool remote = false;  // the control interface is on the session bus (Horvo --toggle)
+    bool portal = false;  // the desktop's GlobalShortcuts portal takes the hot key instead
 
     static DesktopAbilities current(bool hotKeyAvailable, bool remoteRegistered);
 };
