@@ -198,10 +198,6 @@ Old data can still be included in report by checking "Include old data" in the r
 <context>
     <name>DesktopNotice</name>
     <message>
-        <source>Skrivbordet använder Wayland, som inte låter program fånga tangenter, placera sina fönster eller hålla ett fönster överst. Därför fungerar inte snabbvalet (F5–F12), statusfönstret hålls inte överst, och genvägsfältet och fönstret med pausade perioder följer inte med huvudfönstret.</source>
-        <translation>The desktop uses Wayland, which does not let programs grab keys, place their windows or keep a window on top. Therefore the hot key (F5–F12) does not work, the status window is not kept on top, and the shortcuts bar and the paused-periods window do not follow the main window.</translation>
-    </message>
-    <message>
         <source>Snabbvalet (F5–F12) kan inte användas eftersom skrivbordet inte har någon X11-anslutning.</source>
         <translation>The hot key (F5–F12) cannot be used because the desktop has no X11 connection.</translation>
     </message>
@@ -224,6 +220,22 @@ Old data can still be included in report by checking "Include old data" in the r
     <message>
         <source>Visa Horvo igen med:</source>
         <translation>Show Horvo again with:</translation>
+    </message>
+    <message>
+        <source>Skrivbordet använder Wayland, som inte låter program fånga tangenter, placera sina fönster eller hålla ett fönster överst.</source>
+        <translation>The desktop uses Wayland, which does not let programs grab keys, place their windows or keep a window on top.</translation>
+    </message>
+    <message>
+        <source>Snabbvalet lämnas därför till skrivbordets globala kortkommandon, som ber dig godkänna det.</source>
+        <translation>The hot key is therefore handed to the desktop's global shortcuts, which ask you to confirm it.</translation>
+    </message>
+    <message>
+        <source>Därför fungerar inte snabbvalet (F5–F12).</source>
+        <translation>Therefore the hot key (F5–F12) does not work.</translation>
+    </message>
+    <message>
+        <source>Statusfönstret hålls inte överst, och genvägsfältet och fönstret med pausade perioder följer inte med huvudfönstret.</source>
+        <translation>The status window is not kept on top, and the shortcuts bar and the paused-periods window do not follow the main window.</translation>
     </message>
 </context>
 <context>
@@ -2352,6 +2364,13 @@ Nothing has been synchronized.</translation>
 %1</source>
         <translation>The user's open periods could not be removed from the settings.
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Visa eller dölj Horvo</source>
+        <translation>Show or hide Horvo</translation>
     </message>
 </context>
 </TS>

@@ -177,10 +177,6 @@ Gamla data kan inkluderas i rapporter om man kryssar i &quot;Inkludera gamla dat
 <context>
     <name>DesktopNotice</name>
     <message>
-        <source>Skrivbordet använder Wayland, som inte låter program fånga tangenter, placera sina fönster eller hålla ett fönster överst. Därför fungerar inte snabbvalet (F5–F12), statusfönstret hålls inte överst, och genvägsfältet och fönstret med pausade perioder följer inte med huvudfönstret.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Snabbvalet (F5–F12) kan inte användas eftersom skrivbordet inte har någon X11-anslutning.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -202,6 +198,22 @@ Gamla data kan inkluderas i rapporter om man kryssar i &quot;Inkludera gamla dat
     </message>
     <message>
         <source>Visa Horvo igen med:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skrivbordet använder Wayland, som inte låter program fånga tangenter, placera sina fönster eller hålla ett fönster överst.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snabbvalet lämnas därför till skrivbordets globala kortkommandon, som ber dig godkänna det.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Därför fungerar inte snabbvalet (F5–F12).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statusfönstret hålls inte överst, och genvägsfältet och fönstret med pausade perioder följer inte med huvudfönstret.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2275,6 +2287,13 @@ Ingenting har synkroniserats.</source>
     <message>
         <source>Användarens öppna tidsperioder kunde inte tas bort ur inställningarna.
 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Visa eller dölj Horvo</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
