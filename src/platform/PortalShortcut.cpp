@@ -14,7 +14,7 @@ const QString kInterface = QStringLiteral("org.freedesktop.portal.GlobalShortcut
 const QString kRequest = QStringLiteral("org.freedesktop.portal.Request");
 } // namespace
 
-QDBusArgument &operator<<(QDBusArgument &arg, const PortalShortcutSpec &s)
+QDBusArgument &operator<<(QDBusArgument &arg, const PortalShortcutEntry &s)
 {
     arg.beginStructure();
     arg << s.id << s.properties;
@@ -22,7 +22,7 @@ QDBusArgument &operator<<(QDBusArgument &arg, const PortalShortcutSpec &s)
     return arg;
 }
 
-const QDBusArgument &operator>>(const QDBusArgument &arg, PortalShortcutSpec &s)
+const QDBusArgument &operator>>(const QDBusArgument &arg, PortalShortcutEntry &s)
 {
     arg.beginStructure();
     arg >> s.id >> s.properties;
@@ -32,8 +32,8 @@ const QDBusArgument &operator>>(const QDBusArgument &arg, PortalShortcutSpec &s)
 
 PortalShortcut::PortalShortcut(QDBusConnection bus, QObject *parent) : QObject(parent), m_bus(bus)
 {
-    qDBusRegisterMetaType<PortalShortcutSpec>();
-    qDBusRegisterMetaType<QList<PortalShortcutSpec>>();
+    qDBusRegisterMetaType<PortalShortcutEntry>();
+    qDBusRegisterMetaType<QList<PortalShortcutEntry>>();
     // QtDBus connects signals to slots by signature only.
     if (!m_bus.connect(kService, kPath, kInterface, QStringLiteral("Activated"), this,
                        SLOT(shortcutActivated(QDBusMessage))))
@@ -81,11 +81,11 @@ void PortalShortcut::sessionCreated(uint response, const QVariantMap &results)
         m_session = qvariant_cast<QDBusObjectPath>(results.value(QStringLiteral("session_handle"))).path();
     const QString token = QStringLiteral("horvo%1").arg(++m_tokens);
     expectResponse(token, SLOT(shortcutsBound(uint, QVariantMap)));
-    PortalShortcutSpec toggle{QLatin1String(kShortcutId),
+    PortalShortcutEntry toggle{QLatin1String(kShortcutId),
                               {{QStringLiteral("description"), m_description},
                                {QStringLiteral("preferred_trigger"), m_trigger}}};
     QDBusMessage bindCall = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("BindShortcuts"));
-    bindCall << QVariant::fromValue(QDBusObjectPath(m_session)) << QVariant::fromValue(QList<PortalShortcutSpec>{toggle})
+    bindCall << QVariant::fromValue(QDBusObjectPath(m_session)) << QVariant::fromValue(QList<PortalShortcutEntry>{toggle})
              << QString() << QVariantMap{{QStringLiteral("handle_token"), token}};
     m_bus.asyncCall(bindCall);
 }

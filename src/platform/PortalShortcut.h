@@ -7,14 +7,14 @@
 #include <QVariantMap>
 
 // One shortcut as the XDG GlobalShortcuts portal takes it: (sa{sv}).
-struct PortalShortcutSpec {
+struct PortalShortcutEntry {
     QString id;
     QVariantMap properties; // description, preferred_trigger
 };
-Q_DECLARE_METATYPE(PortalShortcutSpec)
-Q_DECLARE_METATYPE(QList<PortalShortcutSpec>)
-QDBusArgument &operator<<(QDBusArgument &arg, const PortalShortcutSpec &s);
-const QDBusArgument &operator>>(const QDBusArgument &arg, PortalShortcutSpec &s);
+Q_DECLARE_METATYPE(PortalShortcutEntry)
+Q_DECLARE_METATYPE(QList<PortalShortcutEntry>)
+QDBusArgument &operator<<(QDBusArgument &arg, const PortalShortcutEntry &s);
+const QDBusArgument &operator>>(const QDBusArgument &arg, PortalShortcutEntry &s);
 
 // The hot key through the desktop's GlobalShortcuts portal, where a Wayland
 // desktop offers one: the desktop asks the user to confirm the key and tells

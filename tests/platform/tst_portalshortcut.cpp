@@ -21,7 +21,7 @@ public:
     explicit FakePortal(QDBusConnection bus) : m_bus(bus) {}
     uint version() const { return 1; }
     uint bindAnswer = 0; // 0 confirmed, 1 cancelled by the user
-    QList<PortalShortcutSpec> bound;
+    QList<PortalShortcutEntry> bound;
     const QString session = QStringLiteral("/org/freedesktop/portal/desktop/session/1_1/horvo");
 
     void activate(const QString &sessionPath, const QString &id)
@@ -38,7 +38,7 @@ public slots:
     {
         return answerLater(call, options, 0, {{QStringLiteral("session_handle"), session}});
     }
-    QDBusObjectPath BindShortcuts(const QDBusObjectPath &sessionPath, const QList<PortalShortcutSpec> &shortcuts,
+    QDBusObjectPath BindShortcuts(const QDBusObjectPath &sessionPath, const QList<PortalShortcutEntry> &shortcuts,
                                   const QString &, const QVariantMap &options, const QDBusMessage &call)
     {
         if (sessionPath.path() == session)
@@ -86,8 +86,8 @@ private:
 void TestPortalShortcut::initTestCase()
 {
     QVERIFY2(m_bus.start(), "dbus-daemon is not installed or did not start");
-    qDBusRegisterMetaType<PortalShortcutSpec>();
-    qDBusRegisterMetaType<QList<PortalShortcutSpec>>();
+    qDBusRegisterMetaType<PortalShortcutEntry>();
+    qDBusRegisterMetaType<QList<PortalShortcutEntry>>();
 }
 
 void TestPortalShortcut::cleanup()
