@@ -8,6 +8,9 @@ struct DesktopEntry {
     QString program; // absolute path, quoted into Exec
     QString workingFolder;
     QString icon; // absolute path of an image, or empty
+    // Desktop actions for the running program: show or hide, start or stop,
+    // pause or resume (Horvo --toggle, --start-stop, --pause).
+    bool controlActions = false;
 
     // Writes the entry atomically and makes it executable, as desktops want
     // of launchers they trust. False with error set when it failed.

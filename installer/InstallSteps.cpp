@@ -180,7 +180,7 @@ InstallResult InstallSteps::run(const InstallPlan &plan, const QString &sourceFo
     // 6. Shortcuts.
     if (plan.createShortcuts) {
         const QString icon = install + Setup::IconFile;
-        const DesktopEntry program { QStringLiteral("Horvo"), install + Setup::ProgramFile, install, icon };
+        const DesktopEntry program { QStringLiteral("Horvo"), install + Setup::ProgramFile, install, icon, true };
         const DesktopEntry remover { QStringLiteral("Uninstall Horvo"), uninstaller, bin, icon };
         const QString desktop = Setup::desktopFolder();
         const QString menu = Setup::menuFolder();

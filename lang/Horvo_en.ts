@@ -1,6 +1,17 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en_US" sourcelanguage="sv_SE">
 <context>
+    <name>AppWindows</name>
+    <message>
+        <source>&amp;Frånvaro...</source>
+        <translation>&amp;Away time...</translation>
+    </message>
+    <message>
+        <source>Frågor om tid utan aktivitet, sömn och glömda tidsperioder</source>
+        <translation>Questions about idle time, sleep and forgotten periods</translation>
+    </message>
+</context>
+<context>
     <name>Archiving</name>
     <message>
         <source>Användarens nummer kunde inte läsas.</source>
@@ -25,6 +36,36 @@ Do you wish to continue ?</translation>
     <message>
         <source>Data kopierades ok.</source>
         <translation>Data successfully copied.</translation>
+    </message>
+</context>
+<context>
+    <name>AwayTexts</name>
+    <message>
+        <source>Ingen inmatning från tangentbord eller mus kom mellan %1 och %2 (%3), medan tidsperioden för %4, %5 räknade.</source>
+        <translation>No keyboard or mouse input came between %1 and %2 (%3), while the period for %4, %5 was counting.</translation>
+    </message>
+    <message>
+        <source>Datorn sov mellan %1 och %2 (%3), medan tidsperioden för %4, %5 räknade.</source>
+        <translation>The computer was asleep between %1 and %2 (%3), while the period for %4, %5 was counting.</translation>
+    </message>
+    <message>
+        <source>Tidsperioden för %1, %2 har räknat sedan %3 (%4). Den har räknat längre än den inställda tiden eller över midnatt och kan ha glömts. Tiden det gäller är från %5 till nu (%6).</source>
+        <translation>The period for %1, %2 has been counting since %3 (%4). It has counted longer than the set time or past midnight and may have been forgotten. The time in question is from %5 until now (%6).</translation>
+    </message>
+    <message>
+        <source>Vad ska Horvo göra med den tiden?</source>
+        <translation>What should Horvo do with that time?</translation>
+    </message>
+    <message>
+        <source>&amp;Stoppa tidsperioden vid %1</source>
+        <translation>&amp;Stop the period at %1</translation>
+    </message>
+</context>
+<context>
+    <name>AwayWatch</name>
+    <message>
+        <source>Svaret gäller en tidsperiod som huvudfönstret inte längre visar; ingenting har ändrats.</source>
+        <translation>The answer is about a period that the main window no longer shows; nothing has been changed.</translation>
     </message>
 </context>
 <context>
@@ -155,6 +196,49 @@ Old data can still be included in report by checking "Include old data" in the r
     </message>
 </context>
 <context>
+    <name>DesktopNotice</name>
+    <message>
+        <source>Snabbvalet (F5–F12) kan inte användas eftersom skrivbordet inte har någon X11-anslutning.</source>
+        <translation>The hot key (F5–F12) cannot be used because the desktop has no X11 connection.</translation>
+    </message>
+    <message>
+        <source>ikonen i meddelandefältet</source>
+        <translation>the icon in the notification area</translation>
+    </message>
+    <message>
+        <source>Horvos knapp i aktivitetsfältet (Horvo minimeras dit, eftersom det inte finns något meddelandefält)</source>
+        <translation>Horvo's button in the task bar (Horvo is minimised there, since there is no notification area)</translation>
+    </message>
+    <message>
+        <source>ett eget kortkommando i skrivbordets inställningar som kör kommandot &quot;Horvo --toggle&quot;</source>
+        <translation>a custom shortcut in the desktop's settings that runs the command &quot;Horvo --toggle&quot;</translation>
+    </message>
+    <message>
+        <source>att starta Horvo en gång till</source>
+        <translation>starting Horvo once more</translation>
+    </message>
+    <message>
+        <source>Visa Horvo igen med:</source>
+        <translation>Show Horvo again with:</translation>
+    </message>
+    <message>
+        <source>Skrivbordet använder Wayland, som inte låter program fånga tangenter, placera sina fönster eller hålla ett fönster överst.</source>
+        <translation>The desktop uses Wayland, which does not let programs grab keys, place their windows or keep a window on top.</translation>
+    </message>
+    <message>
+        <source>Snabbvalet lämnas därför till skrivbordets globala kortkommandon, som ber dig godkänna det.</source>
+        <translation>The hot key is therefore handed to the desktop's global shortcuts, which ask you to confirm it.</translation>
+    </message>
+    <message>
+        <source>Därför fungerar inte snabbvalet (F5–F12).</source>
+        <translation>Therefore the hot key (F5–F12) does not work.</translation>
+    </message>
+    <message>
+        <source>Statusfönstret hålls inte överst, och genvägsfältet och fönstret med pausade perioder följer inte med huvudfönstret.</source>
+        <translation>The status window is not kept on top, and the shortcuts bar and the paused-periods window do not follow the main window.</translation>
+    </message>
+</context>
+<context>
     <name>EditorCommon</name>
     <message>
         <source>Ändringen sparades, men de öppna tidsperioderna kunde inte få det nya namnet i inställningarna.
@@ -204,6 +288,28 @@ Do you want to discard the period?</translation>
 %1</source>
         <translation>The period could not be removed from the settings.
 %1</translation>
+    </message>
+    <message>
+        <source>Tiden kunde inte räknas som paus: ingen tidsperiod pågår.</source>
+        <translation>The time could not be counted as a pause: no period is running.</translation>
+    </message>
+    <message>
+        <source>Tiden kunde inte räknas som paus: den ligger inte inom den pågående tidsperioden.</source>
+        <translation>The time could not be counted as a pause: it does not lie within the running period.</translation>
+    </message>
+    <message>
+        <source>Pausen kunde inte sparas i inställningarna; tidsperioden är oförändrad.
+%1</source>
+        <translation>The pause could not be saved in the settings; the period is unchanged.
+%1</translation>
+    </message>
+    <message>
+        <source>Tidsperioden kunde inte stoppas: ingen tidsperiod pågår.</source>
+        <translation>The period could not be stopped: no period is running.</translation>
+    </message>
+    <message>
+        <source>Tidsperioden kunde inte stoppas vid %1: tiden ligger utanför tidsperioden.</source>
+        <translation>The period could not be stopped at %1: that time lies outside the period.</translation>
     </message>
 </context>
 <context>
@@ -288,6 +394,25 @@ Do you want to discard the period?</translation>
 Inga data har importerats.</source>
         <translation>The entered database is not a Horvo database: %1 is missing.
 No data has been imported.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteClient</name>
+    <message>
+        <source>Okänt kommando: %1</source>
+        <translation>Unknown command: %1</translation>
+    </message>
+    <message>
+        <source>Horvo kan inte nås: det finns ingen D-Bus-session (%1).</source>
+        <translation>Horvo cannot be reached: there is no D-Bus session (%1).</translation>
+    </message>
+    <message>
+        <source>Horvo är inte startat.</source>
+        <translation>Horvo is not running.</translation>
+    </message>
+    <message>
+        <source>Horvo svarade inte: %1</source>
+        <translation>Horvo did not answer: %1</translation>
     </message>
 </context>
 <context>
@@ -930,6 +1055,76 @@ Nothing has been synchronized.</translation>
     <message>
         <source>Stäng</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAway</name>
+    <message>
+        <source>&amp;Behåll tiden</source>
+        <translation>&amp;Keep the time</translation>
+    </message>
+    <message>
+        <source>Tiden räknas som arbetad tid</source>
+        <translation>The time counts as worked time</translation>
+    </message>
+    <message>
+        <source>Räkna tiden som &amp;paus</source>
+        <translation>Count the time as a &amp;pause</translation>
+    </message>
+    <message>
+        <source>Tiden läggs till tidsperiodens paus; tidsperioden fortsätter</source>
+        <translation>The time is added to the period's pause; the period goes on</translation>
+    </message>
+    <message>
+        <source>Tidsperioden sparas med den tiden som sluttid</source>
+        <translation>The period is saved with that time as its end</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAwaySettings</name>
+    <message>
+        <source>Frånvaro och glömda tidsperioder</source>
+        <translation>Away time and forgotten periods</translation>
+    </message>
+    <message>
+        <source>Fråga om tid utan &amp;aktivitet efter</source>
+        <translation>Ask about time without &amp;activity after</translation>
+    </message>
+    <message>
+        <source>När tangentbord och mus inte har använts så här länge, eller datorn har sovit, medan en tidsperiod räknar, frågar Horvo vad tiden ska räknas som</source>
+        <translation>When keyboard and mouse have not been used this long, or the computer has been asleep, while a period is counting, Horvo asks what the time should count as</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Påpeka tidsperioder som räknat &amp;längre än</source>
+        <translation>Point out periods that have counted &amp;longer than</translation>
+    </message>
+    <message>
+        <source>En tidsperiod som räknat längre än så, eller över midnatt, påpekas när huvudfönstret visas och när Horvo startar</source>
+        <translation>A period that has counted longer than that, or past midnight, is pointed out when the main window is shown and when Horvo starts</translation>
+    </message>
+    <message>
+        <source> h</source>
+        <translation> h</translation>
+    </message>
+    <message>
+        <source>eller över midnatt.</source>
+        <translation>or past midnight.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Avbryt</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Inställningarna kunde inte sparas.</source>
+        <translation>The settings could not be saved.</translation>
     </message>
 </context>
 <context>
@@ -2174,8 +2369,8 @@ Nothing has been synchronized.</translation>
 <context>
     <name>main</name>
     <message>
-        <source>Snabbvalet (F5–F12) kan inte användas eftersom skrivbordet inte har någon X11-anslutning (till exempel Wayland). Använd ikonen i meddelandefältet för att visa Horvo.</source>
-        <translation>The hot key (F5–F12) cannot be used because the desktop has no X11 connection (for example Wayland). Use the icon in the notification area to show Horvo.</translation>
+        <source>Visa eller dölj Horvo</source>
+        <translation>Show or hide Horvo</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv_SE" sourcelanguage="sv_SE">
 <context>
+    <name>AppWindows</name>
+    <message>
+        <source>&amp;Frånvaro...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frågor om tid utan aktivitet, sömn och glömda tidsperioder</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Archiving</name>
     <message>
         <source>Användarens nummer kunde inte läsas.</source>
@@ -21,6 +32,36 @@ Vill du fortsätta och kopiera data ?</source>
     </message>
     <message>
         <source>Data kopierades ok.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AwayTexts</name>
+    <message>
+        <source>Ingen inmatning från tangentbord eller mus kom mellan %1 och %2 (%3), medan tidsperioden för %4, %5 räknade.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datorn sov mellan %1 och %2 (%3), medan tidsperioden för %4, %5 räknade.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tidsperioden för %1, %2 har räknat sedan %3 (%4). Den har räknat längre än den inställda tiden eller över midnatt och kan ha glömts. Tiden det gäller är från %5 till nu (%6).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vad ska Horvo göra med den tiden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Stoppa tidsperioden vid %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AwayWatch</name>
+    <message>
+        <source>Svaret gäller en tidsperiod som huvudfönstret inte längre visar; ingenting har ändrats.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -134,6 +175,49 @@ Gamla data kan inkluderas i rapporter om man kryssar i &quot;Inkludera gamla dat
     </message>
 </context>
 <context>
+    <name>DesktopNotice</name>
+    <message>
+        <source>Snabbvalet (F5–F12) kan inte användas eftersom skrivbordet inte har någon X11-anslutning.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ikonen i meddelandefältet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horvos knapp i aktivitetsfältet (Horvo minimeras dit, eftersom det inte finns något meddelandefält)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ett eget kortkommando i skrivbordets inställningar som kör kommandot &quot;Horvo --toggle&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>att starta Horvo en gång till</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visa Horvo igen med:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skrivbordet använder Wayland, som inte låter program fånga tangenter, placera sina fönster eller hålla ett fönster överst.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snabbvalet lämnas därför till skrivbordets globala kortkommandon, som ber dig godkänna det.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Därför fungerar inte snabbvalet (F5–F12).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statusfönstret hålls inte överst, och genvägsfältet och fönstret med pausade perioder följer inte med huvudfönstret.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EditorCommon</name>
     <message>
         <source>Ändringen sparades, men de öppna tidsperioderna kunde inte få det nya namnet i inställningarna.
@@ -175,6 +259,27 @@ Vill du kassera tidsperioden?</source>
     <message>
         <source>Tidsperioden kunde inte tas bort ur inställningarna.
 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiden kunde inte räknas som paus: ingen tidsperiod pågår.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiden kunde inte räknas som paus: den ligger inte inom den pågående tidsperioden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pausen kunde inte sparas i inställningarna; tidsperioden är oförändrad.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tidsperioden kunde inte stoppas: ingen tidsperiod pågår.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tidsperioden kunde inte stoppas vid %1: tiden ligger utanför tidsperioden.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -258,6 +363,25 @@ Vill du kassera tidsperioden?</source>
     <message>
         <source>Den angivna databasen är inte en Horvo-databas: %1 saknas.
 Inga data har importerats.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemoteClient</name>
+    <message>
+        <source>Okänt kommando: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horvo kan inte nås: det finns ingen D-Bus-session (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horvo är inte startat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horvo svarade inte: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -855,6 +979,76 @@ Ingenting har synkroniserats.</source>
     </message>
     <message>
         <source>Stäng</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAway</name>
+    <message>
+        <source>&amp;Behåll tiden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiden räknas som arbetad tid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Räkna tiden som &amp;paus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiden läggs till tidsperiodens paus; tidsperioden fortsätter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tidsperioden sparas med den tiden som sluttid</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAwaySettings</name>
+    <message>
+        <source>Frånvaro och glömda tidsperioder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fråga om tid utan &amp;aktivitet efter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>När tangentbord och mus inte har använts så här länge, eller datorn har sovit, medan en tidsperiod räknar, frågar Horvo vad tiden ska räknas som</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Påpeka tidsperioder som räknat &amp;längre än</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En tidsperiod som räknat längre än så, eller över midnatt, påpekas när huvudfönstret visas och när Horvo startar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eller över midnatt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avbryt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inställningarna kunde inte sparas.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2099,7 +2293,7 @@ Ingenting har synkroniserats.</source>
 <context>
     <name>main</name>
     <message>
-        <source>Snabbvalet (F5–F12) kan inte användas eftersom skrivbordet inte har någon X11-anslutning (till exempel Wayland). Använd ikonen i meddelandefältet för att visa Horvo.</source>
+        <source>Visa eller dölj Horvo</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -5,7 +5,11 @@
 #include "maintenance/windows/TfrmSync.h"
 #include "maintenance/windows/TfrmdbSettings.h"
 #include "common/windows/Tfrmhelp.h"
+#include "platform/DesktopIdle.h"
 #include "platform/Hints.h"
+#include "platform/SleepNotifier.h"
+#include "recording/windows/AwayWatch.h"
+#include "recording/windows/TfrmAwaySettings.h"
 #include "recording/windows/TfrmAbout.h"
 #include "recording/windows/TfrmMain.h"
 #include "recording/windows/TfrmMemo.h"
@@ -17,6 +21,12 @@
 #include "registers/windows/TfrmEditProjects.h"
 #include "reports/windows/TfrmKorrigera.h"
 #include "reports/windows/TfrmReports.h"
+
+#include <QAction>
+#include <QLoggingCategory>
+#include <QMenu>
+
+Q_LOGGING_CATEGORY(lcApp, "horvo.platform")
 
 AppWindows::AppWindows(const Clock &clock, Language language)
 {
@@ -67,12 +77,31 @@ AppWindows::AppWindows(const Clock &clock, Language language)
     m.setMenuWindow(W::Sync, [this] { frmSync->prepareAndShow(); });
     m.setMenuWindow(W::Database, [this] { frmdbSettings->prepareAndShow(); });
 
+    frmAwaySettings = std::make_unique<TfrmAwaySettings>();
+    m_monotonic = std::make_unique<SystemMonotonicClock>();
+    m_sleep = std::make_unique<SleepNotifier>(QDBusConnection::systemBus());
+    QString idleName;
+    auto idle = DesktopIdle::forThisDesktop(&idleName);
+    if (idle)
+        qCInfo(lcApp) << "idle time from the" << idleName;
+    m_awayWatch = std::make_unique<AwayWatch>(m, clock, *m_monotonic, std::move(idle), m_sleep.get());
+    QObject::connect(frmAwaySettings.get(), &TfrmAwaySettings::stored, m_awayWatch.get(), &AwayWatch::setSettings);
+    // The settings menu's entry, before the language submenu.
+    auto *away = new QAction(QCoreApplication::translate("AppWindows", "&Frånvaro..."), m.pmnuSettings);
+    away->setObjectName(QStringLiteral("Franvaro1"));
+    away->setToolTip(QCoreApplication::translate("AppWindows", "Frågor om tid utan aktivitet, sömn och glömda tidsperioder"));
+    QObject::connect(away, &QAction::triggered, frmAwaySettings.get(), [this] {
+        frmAwaySettings->prepare();
+        frmAwaySettings->exec();
+    });
+    m.pmnuSettings->insertAction(m.pmnuSettings->findChild<QMenu *>(QStringLiteral("Sprk1"))->menuAction(), away);
+
     QObject::connect(&m, &TfrmMain::showHintChanged, &m, [this](bool on) {
         for (QWidget *w : std::initializer_list<QWidget *>{frmAbout.get(), frmEditCommissionear.get(), frmEditEmployee.get(),
                                                            frmEditProjects.get(), frmKorrigera.get(), frmMemo.get(),
                                                            frmReports.get(), frmPassword.get(), frmShortcuts.get(),
                                                            frmShowPaused.get(), frmSync.get(), frmCopyOldData.get(),
-                                                           frmdbSettings.get()})
+                                                           frmdbSettings.get(), frmAwaySettings.get()})
             ApplyShowHint(w, on);
     });
 }

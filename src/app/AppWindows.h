@@ -20,6 +20,10 @@ class TfrmShowPaused;
 class TfrmSync;
 class TfrmdbSettings;
 class TfrmCopyOldData;
+class TfrmAwaySettings;
+class AwayWatch;
+class SleepNotifier;
+class MonotonicClock;
 
 // Every window of the program, created once at start in a fixed order and
 // living until the end; the main window is the hub that opens the others.
@@ -29,6 +33,7 @@ public:
     ~AppWindows();
 
     TfrmMain &main() { return *frmMain; }
+    AwayWatch &awayWatch() { return *m_awayWatch; }
 
 private:
     std::unique_ptr<TfrmMain> frmMain;
@@ -48,4 +53,9 @@ private:
     std::unique_ptr<TfrmSync> frmSync;
     std::unique_ptr<TfrmCopyOldData> frmCopyOldData;
     std::unique_ptr<TfrmdbSettings> frmdbSettings;
+    // Away time: the question, its settings and the desktop's idle and sleep sources.
+    std::unique_ptr<TfrmAwaySettings> frmAwaySettings;
+    std::unique_ptr<MonotonicClock> m_monotonic;
+    std::unique_ptr<SleepNotifier> m_sleep;
+    std::unique_ptr<AwayWatch> m_awayWatch;
 };

@@ -5,11 +5,17 @@
 #include "app/AppWindows.h"
 #include "app/QtStandardTexts.h"
 #include "platform/GlobalHotKey.h"
+#include "platform/DesktopNotice.h"
 #include "platform/Hints.h"
+#include "platform/PortalShortcut.h"
+#include "platform/RemoteControl.h"
 #include "platform/SingleInstance.h"
 #include "platform/TrayIcon.h"
 #include "recording/Language.h"
+#include "recording/windows/MainRemote.h"
 #include "recording/windows/TfrmMain.h"
+#include "settings/Registry.h"
+#include "settings/SettingsKeys.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -21,22 +27,47 @@
 #include <cstdio>
 
 namespace {
-// Said once per run: without X11 the function key cannot be grabbed.
-void tellHotKeyUnavailable()
+// Said once per run: what this desktop cannot do, and the ways back to the window.
+void tellDesktopLimits(const QString &text)
 {
-    const QString text = QCoreApplication::translate(
-        "main", "Snabbvalet (F5–F12) kan inte användas eftersom skrivbordet inte har någon X11-anslutning "
-                "(till exempel Wayland). Använd ikonen i meddelandefältet för att visa Horvo.");
     std::fprintf(stderr, "Horvo: %s\n", qUtf8Printable(text));
     auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("Horvo"), text, QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     box->show();
 }
+
+// The language module of the chosen language, and Qt's own texts with it.
+void loadLanguage(Language language, QTranslator &module, QTranslator &qtTexts)
+{
+    const QString modulePath = Languages::findModule(QCoreApplication::applicationFilePath(), language);
+    if (!modulePath.isEmpty() && module.load(modulePath))
+        QCoreApplication::installTranslator(&module);
+    // English is Qt's built-in language.
+    if (language == Language::Swedish
+        && qtTexts.load(QLocale(QLocale::Swedish, QLocale::Sweden), QStringLiteral("qt"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
+}
+
+// "Horvo --toggle" and its kin: a call to the running instance, no window.
+int runRemoteCommand(int argc, char **argv, const QString &command)
+{
+    QCoreApplication app(argc, argv);
+    QTranslator module, qtTexts;
+    loadLanguage(Languages::chosen(), module, qtTexts);
+    return RemoteClient::run(command);
+}
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc == 2) {
+        const QString command = RemoteClient::commandOf(QString::fromLocal8Bit(argv[1]));
+        if (!command.isEmpty())
+            return runRemoteCommand(argc, argv, command);
+    }
+
     // The icons live in the static window library; its resources must be pulled in by name.
     Q_INIT_RESOURCE(horvo);
     QApplication app(argc, argv);
@@ -47,20 +78,15 @@ int main(int argc, char **argv)
     InstallHints(app);
 
     const Language language = Languages::chosen();
-    QTranslator module;
-    const QString modulePath = Languages::findModule(QCoreApplication::applicationFilePath(), language);
-    if (!modulePath.isEmpty() && module.load(modulePath))
-        QCoreApplication::installTranslator(&module);
     // Qt's own texts (message box buttons, file, colour and print dialogs)
-    // follow the chosen language too; English is Qt's built-in language.
-    QTranslator qtTexts;
-    if (language == Language::Swedish
-        && qtTexts.load(QLocale(QLocale::Swedish, QLocale::Sweden), QStringLiteral("qt"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtTexts);
+    // follow the chosen language too.
+    QTranslator module, qtTexts;
+    loadLanguage(language, module, qtTexts);
 
     SingleInstance instance;
     if (!instance.acquire()) {
+        // The running one comes to the front; this one still says why it ends.
+        RemoteClient::showRunning();
         std::fprintf(stderr, "Horvo: %s\n", qUtf8Printable(Str(65185)));
         QMessageBox::information(nullptr, QStringLiteral("Horvo"), Str(65185));
         return 0;
@@ -75,9 +101,24 @@ int main(int argc, char **argv)
     QObject::connect(&tray, &TrayIcon::rightClicked, &frmMain, &TfrmMain::trayRightClick);
     tray.show();
 
+    MainRemote remote(frmMain);
+    RemoteControl control(remote);
+    const bool reachable = control.registerOn(QDBusConnection::sessionBus());
+
     frmMain.show();
-    if (!frmMain.hotKey().available())
-        QTimer::singleShot(0, &tellHotKeyUnavailable);
+    // Without a key grab, the desktop's global shortcuts take the hot key where offered.
+    PortalShortcut portal(QDBusConnection::sessionBus());
+    DesktopAbilities abilities = DesktopAbilities::current(frmMain.hotKey().available(), reachable);
+    if (!abilities.hotKey && PortalShortcut::offered(QDBusConnection::sessionBus())) {
+        abilities.portal = true;
+        QObject::connect(&portal, &PortalShortcut::activated, &frmMain, &TfrmMain::hotKeyMessage);
+        auto reg = NewRegistry(); // the showing has just stored the chosen key
+        const QString key = reg->OpenKey(Keys::Settings, false) ? reg->ReadString(Val::HotKey) : QString();
+        portal.bind(key.isEmpty() ? QStringLiteral("F5") : key, QCoreApplication::translate("main", "Visa eller dölj Horvo"));
+    }
+    const QString limits = DesktopNotice::text(abilities);
+    if (!limits.isEmpty())
+        QTimer::singleShot(0, [limits] { tellDesktopLimits(limits); });
     const int rc = app.exec();
     tray.hide();
     return rc;

@@ -3,8 +3,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
+// A press on the window's free area moves it. The window system's own move
+// comes first: it is the only way on Wayland, where a program cannot place its
+// windows, and it follows the window manager's rules on X11. Where it is not
+// offered (X11 without a window manager) the window follows the mouse.
 class Dragger : public QObject {
 public:
     explicit Dragger(QWidget *window) : QObject(window), m_window(window) { window->installEventFilter(this); }
@@ -14,10 +19,18 @@ protected:
     {
         if (watched != m_window)
             return false;
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+            return false;
         auto *e = static_cast<QMouseEvent *>(event);
-        switch (event->type()) {
+        switch (type) {
         case QEvent::MouseButtonPress:
             if (e->button() == Qt::LeftButton) {
+                QWindow *handle = m_window->windowHandle();
+                if (handle && handle->startSystemMove()) {
+                    m_dragging = false;
+                    break;
+                }
                 m_dragging = true;
                 m_offset = e->globalPosition().toPoint() - m_window->frameGeometry().topLeft();
             }
@@ -26,10 +39,8 @@ protected:
             if (m_dragging && (e->buttons() & Qt::LeftButton))
                 m_window->move(e->globalPosition().toPoint() - m_offset);
             break;
-        case QEvent::MouseButtonRelease:
-            m_dragging = false;
-            break;
         default:
+            m_dragging = false;
             break;
         }
         return false;

@@ -779,3 +779,52 @@ void MainLogic::cbCurrentUserChange()
     m_ui.pausedRebuildIfVisible();
     emit changed();
 }
+
+// The away-time answers (idle, sleep, a forgotten period). Both check the
+// period shown as the buttons would, and change the store in one write, so a
+// crash leaves the period as it was or as answered.
+bool MainLogic::CountAsPause(DayTime from, DayTime to)
+{
+    if (btnStartStop.Tag != 1 || btnPause.Tag != 0) {
+        m_ui.message(tr("Tiden kunde inte räknas som paus: ingen tidsperiod pågår."));
+        return false;
+    }
+    const qint64 seconds = DayCount::elapsedSeconds(from, to);
+    if (seconds <= 0 || DayCount::elapsedSeconds(StartTime, from) < 0 || DayCount::elapsedSeconds(to, now()) < 0) {
+        m_ui.message(tr("Tiden kunde inte räknas som paus: den ligger inte inom den pågående tidsperioden."));
+        return false;
+    }
+    const auto pauses = m_engine.addPause(PeriodKey(), seconds);
+    if (!pauses)
+        return false;
+    PauseTotal = *pauses;
+    tmrKeepCurrentTimer();
+    m_ui.pausedRebuildIfVisible();
+    emit changed();
+    return true;
+}
+
+bool MainLogic::StopAt(DayTime end)
+{
+    if (!CheckConnection()) {
+        m_ui.message(Str(65192));
+        return false;
+    }
+    if (btnStartStop.Tag != 1) {
+        m_ui.message(tr("Tidsperioden kunde inte stoppas: ingen tidsperiod pågår."));
+        return false;
+    }
+    if (DayCount::elapsedSeconds(StartTime, end) < 0 || DayCount::elapsedSeconds(end, now()) < 0) {
+        m_ui.message(tr("Tidsperioden kunde inte stoppas vid %1: tiden ligger utanför tidsperioden.")
+                         .arg(DayCount::dateTimeText(end)));
+        return false;
+    }
+    if (!SavePeriod(end)) {
+        emit changed();
+        return false;
+    }
+    endShownPeriod();
+    m_ui.pausedRebuildIfVisible();
+    emit changed();
+    return true;
+}

@@ -116,6 +116,15 @@ public:
 
     void setUpgradeMessages(UpgradeMessages *m) { m_upgradeMessages = m; }
 
+    // --- away time: answers to the idle, sleep and forgotten-timer question ---
+    // Adds from..to to the finished pauses (";;-P") of the running period shown,
+    // in one checked write. False, after a message, when no period runs, the
+    // span is empty or lies outside the period, or the store cannot be written.
+    bool CountAsPause(DayTime from, DayTime to);
+    // The stop of the start/stop button with the given end instead of now.
+    // False, after a message, when no period is open or end lies outside it.
+    bool StopAt(DayTime end);
+
     // --- settings of the window, each written as soon as its control changes ---
     // The entry of hotKeys to select at a showing: F5 when HotKey is missing,
     // the entry equal to HotKey, or -1 (no selection) when none is equal.

@@ -131,6 +131,19 @@ std::optional<DayTime> PeriodEngine::resume(const QString &key, const QString &u
     return std::nullopt;
 }
 
+std::optional<DayTime> PeriodEngine::addPause(const QString &key, qint64 seconds)
+{
+    auto reg = NewRegistry();
+    const bool open = reg->OpenKey(Keys::Time, true);
+    const DayTime total =
+        std::max(0.0, open ? readTime(*reg, key + P).value_or(0) : 0) + DayCount::fromSeconds(double(seconds));
+    if (open && reg->WriteString(key + P, DayCount::dateTimeText(total)))
+        return readTime(*reg, key + P).value_or(total);
+    qCWarning(lcSettings) << "pause added to" << key << "not stored:" << reg->LastError();
+    m_ui.message(tr("Pausen kunde inte sparas i inställningarna; tidsperioden är oförändrad.\n%1").arg(reg->LastError()));
+    return std::nullopt;
+}
+
 DayTime PeriodEngine::foldPause(const QString &key, const Stored &stored)
 {
     if (!stored.pauseStart)

@@ -47,6 +47,9 @@ public:
     // Folds the pause into the finished pauses and makes the period the
     // user's running one; the new total of pauses, or nullopt when refused.
     std::optional<DayTime> resume(const QString &key, const QString &userNr);
+    // Adds seconds to the finished pauses (time away from the keyboard counted
+    // as a pause); the new total, or nullopt when the store refused.
+    std::optional<DayTime> addPause(const QString &key, qint64 seconds);
     // A paused period shown again: the pause so far is folded and a new one
     // starts now (the stored meaning is the same either way, so a refusal is
     // only logged). The total of pauses up to now.

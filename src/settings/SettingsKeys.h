@@ -39,6 +39,11 @@ inline const QString SyncType = QStringLiteral("SyncType");
 inline const QString FirstSync = QStringLiteral("FirstSync");
 inline const QString ImportPath = QStringLiteral("ImportPath");
 inline const QString ImportNew = QStringLiteral("ImportNew");
+// Away time: idle and sleep (on/off, minutes), forgotten periods (on/off, hours).
+inline const QString IdleCheck = QStringLiteral("IdleCheck");
+inline const QString IdleMinutes = QStringLiteral("IdleMinutes");
+inline const QString ForgottenCheck = QStringLiteral("ForgottenCheck");
+inline const QString ForgottenHours = QStringLiteral("ForgottenHours");
 // Reports subkey
 inline const QString TitleFontName = QStringLiteral("TitleFontName");
 inline const QString TitleFontSize = QStringLiteral("TitleFontSize");

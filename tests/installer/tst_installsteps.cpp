@@ -194,6 +194,13 @@ void TestInstallSteps::firstInstallation()
     QVERIFY(InstallFixture::contentOf(menuEntry).contains(("\nPath=" + install + "\n").toUtf8()));
     QVERIFY(InstallFixture::contentOf(menuEntry).contains(("\nIcon=" + install + "Horvo.png\n").toUtf8()));
     QVERIFY(QFileInfo(desktopEntry).isExecutable());
+    // The program's entry offers the control commands of the running program.
+    const QByteArray menuText = InstallFixture::contentOf(menuEntry);
+    QVERIFY(menuText.contains("\nActions=toggle;start-stop;pause;\n"));
+    for (const char *action : { "toggle", "start-stop", "pause" })
+        QVERIFY(menuText.contains(("\n[Desktop Action " + QByteArray(action) + "]\n").constData())
+                && menuText.contains((Autostart::execLine(install + QStringLiteral("Horvo")) + " --" + action + "\n").toUtf8()));
+    QVERIFY(!InstallFixture::contentOf(menuUninstall).contains("Actions="));
 
     // The removal entry records what was written; dbPath names the database.
     QCOMPARE(InstallFixture::value(Keys::Uninstall, Val::DisplayName), QStringLiteral("Horvo"));

@@ -137,6 +137,7 @@ private slots:
     void narrowing_data();
     void narrowing();
     void hotKeyTwiceAfterExpanding();
+    void withoutTrayMinimisingKeepsWayBack();
     void clientChangeKeepsOrResetsTask_data();
     void clientChangeKeepsOrResetsTask();
     void noClientLeavesGeneralTasks();
@@ -158,9 +159,11 @@ private slots:
     void aboutBox();
 
 private:
-    std::unique_ptr<MainUnderTest> start()
+    // tray: whether the desktop has a notification area (offscreen has none).
+    std::unique_ptr<MainUnderTest> start(bool tray = true)
     {
         auto w = std::make_unique<MainUnderTest>(m_fixture->clock);
+        w->setTrayCheck([tray] { return tray; });
         w->show();
         return w;
     }
@@ -240,6 +243,30 @@ void TestMainWindow::hotKeyTwiceAfterExpanding()
     QCOMPARE(w->ui()->btnExit->geometry(), QRect(179, w->ui()->btnExit->y(), 12, 12));
     QCOMPARE(w->ui()->btnMinimize->geometry(), QRect(163, w->ui()->btnMinimize->y(), 12, 12));
     QVERIFY(w->ui()->btnExit->isVisibleTo(w.get()) && w->rect().contains(w->ui()->btnExit->geometry()));
+}
+
+// Without a notification area a hidden window could not be found again: the
+// minimise command, a minimise of the desktop and Esc leave a task-bar entry,
+// and the hot key (or Horvo --toggle) brings the window back.
+void TestMainWindow::withoutTrayMinimisingKeepsWayBack()
+{
+    auto w = start(false);
+    w->btnMoreClick();
+    QTest::mouseClick(w->ui()->btnMinimize, Qt::LeftButton);
+    QVERIFY(w->isVisible() && w->isMinimized());
+    QCOMPARE(w->windowType(), Qt::Window); // a tool window has no task-bar entry
+    QCOMPARE(w->width(), 200);
+    w->hotKeyMessage();
+    QVERIFY(w->isVisible() && !w->isMinimized());
+    QTest::keyClick(w->ui()->btnMore, Qt::Key_Escape);
+    QVERIFY(w->isVisible() && w->isMinimized());
+    w->showNormal(); // the task-bar entry
+    QVERIFY(!w->isMinimized());
+    w->setWindowState(Qt::WindowMinimized); // the desktop's own minimise
+    QTest::qWait(10);
+    QVERIFY(w->isVisible() && w->isMinimized());
+    w->trayDoubleClick();
+    QVERIFY(w->isVisible() && !w->isMinimized());
 }
 
 void TestMainWindow::clientChangeKeepsOrResetsTask_data()

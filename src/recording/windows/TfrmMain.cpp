@@ -58,7 +58,8 @@ void setColor(QWidget *w, QPalette::ColorRole role, const QColor &c)
 } // namespace
 
 TfrmMain::TfrmMain(const Clock &clock, QWidget *parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool), m_ui(std::make_unique<Ui::TfrmMain>()), m_logic(*this, clock)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool), m_ui(std::make_unique<Ui::TfrmMain>()), m_logic(*this, clock),
+      m_trayAvailable(&QSystemTrayIcon::isSystemTrayAvailable)
 {
     m_ui->setupUi(this);
     Borderless::makeDraggable(this);
@@ -394,6 +395,7 @@ void TfrmMain::writeStateFile()
                   {QStringLiteral("pauseSeconds"), qRound64(DayCount::toSeconds(l.PauseTotal))},
                   {QStringLiteral("lblCurrent"), l.lblCurrent},
                   {QStringLiteral("visible"), isVisible()},
+                  {QStringLiteral("minimized"), isMinimized() || m_minimizedByUs},
                   {QStringLiteral("width"), width()},
                   {QStringLiteral("hotKey"), m_hotKey ? m_hotKey->key() : 0},
                   {QStringLiteral("hotKeyAvailable"), m_hotKey && m_hotKey->available()},
@@ -461,7 +463,7 @@ void TfrmMain::refreshAfterEdit()
 void TfrmMain::hotKeyMessage()
 {
     setNarrow(true, true);
-    if (isVisible()) {
+    if (isVisible() && !isMinimized() && !m_minimizedByUs) {
         MainLogic::StorePosition(pos());
         hide();
         if (shortcutsVisible())
@@ -469,13 +471,40 @@ void TfrmMain::hotKeyMessage()
         if (pausedVisible())
             pausedHide();
     } else {
-        show();
-        raise();
-        activateWindow();
+        bringBack();
         if (findChild<QAction *>(QStringLiteral("Genvgar1"))->isChecked())
             shortcutsShow();
     }
     writeStateFile();
+}
+
+// Shown, restored when minimised, and in front. A minimised window is shown
+// anew: Wayland lets only the desktop itself restore a minimised window.
+void TfrmMain::bringBack()
+{
+    if (isMinimized() || m_minimizedByUs) {
+        m_minimizedByUs = false;
+        hide();
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+// Hidden into the notification area; without one, minimised to a task-bar
+// entry, since a hidden window could not be found again. A tool window has no
+// task-bar entry, so the window becomes a normal one first.
+void TfrmMain::hideOrMinimize()
+{
+    if (m_trayAvailable()) {
+        hide();
+        return;
+    }
+    if (windowType() == Qt::Tool)
+        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
+    showMinimized();
+    m_minimizedByUs = true;
 }
 
 void TfrmMain::minimizeCommand()
@@ -484,17 +513,25 @@ void TfrmMain::minimizeCommand()
         shortcutsHide();
     setNarrow(false, true);
     MainLogic::StorePosition(pos());
-    hide();
+    hideOrMinimize();
     writeStateFile();
 }
 
 void TfrmMain::trayDoubleClick()
 {
-    show();
-    raise();
-    activateWindow();
+    bringBack();
     if (findChild<QAction *>(QStringLiteral("Genvgar1"))->isChecked())
         shortcutsShow();
+}
+
+QStringList TfrmMain::runForRemote(const std::function<void()> &handler)
+{
+    QStringList messages;
+    QStringList *outer = m_remoteMessages;
+    m_remoteMessages = &messages;
+    handler();
+    m_remoteMessages = outer;
+    return messages;
 }
 
 void TfrmMain::trayRightClick()
@@ -549,11 +586,25 @@ void TfrmMain::closeEvent(QCloseEvent *e)
 void TfrmMain::changeEvent(QEvent *e)
 {
     QWidget::changeEvent(e);
-    // A minimise request of the desktop hides the window like btnMinimize.
-    if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized)) {
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-        QTimer::singleShot(0, this, &TfrmMain::minimizeCommand);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && m_minimizedByUs) {
+        m_minimizedByUs = false; // back from the task bar
+        writeStateFile();
     }
+    if (e->type() != QEvent::WindowStateChange)
+        return;
+    const bool wasMinimized = static_cast<QWindowStateChangeEvent *>(e)->oldState() & Qt::WindowMinimized;
+    if (windowState() & Qt::WindowMinimized) {
+        if (m_trayAvailable()) {
+            // A minimise request of the desktop hides the window like btnMinimize.
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            QTimer::singleShot(0, this, &TfrmMain::minimizeCommand);
+        } else if (shortcutsVisible()) {
+            shortcutsHide(); // minimised to the task bar; the bar goes with it
+        }
+    } else if (wasMinimized && isVisible()) {
+        FormShow(); // back from the task bar: a showing like any other
+    }
+    writeStateFile();
 }
 
 void TfrmMain::paintEvent(QPaintEvent *e)
@@ -605,7 +656,7 @@ bool TfrmMain::keyPreview(QKeyEvent *e, bool act)
         e->modifiers() & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
     if (e->key() == Qt::Key_Escape && mods == Qt::NoModifier) {
         if (act)
-            hide();
+            hideOrMinimize();
         return true;
     }
     if (mods != Qt::AltModifier)
@@ -632,6 +683,16 @@ bool TfrmMain::keyPreview(QKeyEvent *e, bool act)
 
 void TfrmMain::message(const QString &text)
 {
+    if (m_remoteMessages) {
+        // The caller is not at the screen's modal loop: the box must not block it.
+        m_remoteMessages->append(text);
+        auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("Horvo"), text, QMessageBox::Ok,
+                                    isVisible() ? this : nullptr);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setModal(false);
+        box->show();
+        return;
+    }
     QMessageBox::information(isVisible() ? this : nullptr, QStringLiteral("Horvo"), text);
 }
 

@@ -64,6 +64,12 @@ public:
     void minimizeCommand();
     void trayDoubleClick();
     void trayRightClick();
+    // Without a notification area a hidden window has no way back: minimising
+    // then keeps a task-bar entry. Tests replace the check.
+    void setTrayCheck(std::function<bool()> check) { m_trayAvailable = std::move(check); }
+    // Runs a handler for a caller outside the window (the session bus): its
+    // messages are shown without waiting for OK and answered as a list.
+    QStringList runForRemote(const std::function<void()> &handler);
 
     // Menu handlers, also called by the shortcuts bar.
     void Rapporter1Click();
@@ -159,4 +165,11 @@ private:
     std::map<MenuWindow, std::function<void()>> m_menuWindows;
     std::map<MenuWindow, QAction *> m_menuEntries;
     ColorTarget m_colorTarget = ColorTarget::None;
+    std::function<bool()> m_trayAvailable;
+    QStringList *m_remoteMessages = nullptr;
+    // Minimised by the program itself until shown or activated again: Wayland
+    // never reports a window as minimised.
+    bool m_minimizedByUs = false;
+    void bringBack();
+    void hideOrMinimize();
 };
