@@ -1,21 +1,22 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="sv_SE">
 <context>
     <name>Archiving</name>
     <message>
         <source>Användarens nummer kunde inte läsas.</source>
-        <translation>The user's number could not be read.</translation>
+        <translation>The user&apos;s number could not be read.</translation>
     </message>
     <message>
         <source>All data som finns registrerad på %1 före %2 kommer att kopieras till 
 en backuptabell för att minska åtkomsttiderna i programmet.
 Data före %3 kan även senare inkluderas i rapporterna genom att 
-"Inkludera gammal data" markeras i rapportfönstret.
+&quot;Inkludera gammal data&quot; markeras i rapportfönstret.
 Vill du fortsätta och kopiera data ?</source>
         <translation>All data registered on %1 before %2 will be copied to 
 a backup table to decrease access time in the program.
 Data before %3 can still be included in the reports by selecting 
-"Include old data" in the report window.
+&quot;Include old data&quot; in the report window.
 Do you wish to continue ?</translation>
     </message>
     <message>
@@ -72,10 +73,6 @@ Make sure no one is connected and try again.</translation>
         <translation>The database was repaired.</translation>
     </message>
     <message>
-        <source>%1 rader räddades, %2 rader gick inte att läsa. Den skadade filen finns kvar som %3.</source>
-        <translation>%1 rows were saved, %2 rows could not be read. The damaged file is kept as %3.</translation>
-    </message>
-    <message>
         <source>Hjälp om inställningar</source>
         <translation>Help about settings</translation>
     </message>
@@ -88,12 +85,12 @@ Make sure no one is connected and try again.</translation>
 Normalt så ligger databasen i samma mapp som Horvo är installerat i, har man anget något annat vid installationen så pekar denna sökvägen på databasen som angavs vid installationen.
 Det går bra att ange sökvägen till en annan dator, nätverksenhet, bärbar dator, mm. 
 Flera användare kan koppla sig mot samma databas samtidigt.
-Använd knappen "Bläddra..." för att leta upp databasen</source>
+Använd knappen &quot;Bläddra...&quot; för att leta upp databasen</source>
         <translation>Enter the path to the database you want to use for saving or receiving data.
 As default, the database is located in the same folder as Horvo is installed in. If you entered another path during the installation this setting points to that path.
 You can enter a path to another computer, network, portable, etc.
 Multiple users can connect to the same database.
-Use the "Browse..." button to locate the database.</translation>
+Use the &quot;Browse...&quot; button to locate the database.</translation>
     </message>
     <message>
         <source>Information.</source>
@@ -137,7 +134,7 @@ Damage to the database can be a result of a computer crash, network problems or 
 Use this function to repair the database if it has been damaged.
 Then restart Horvo
 
-If Horvo can't repair the database, some other problem has occurred.</translation>
+If Horvo can&apos;t repair the database, some other problem has occurred.</translation>
     </message>
     <message>
         <source>3. Kopiera gamla data.</source>
@@ -145,13 +142,140 @@ If Horvo can't repair the database, some other problem has occurred.</translatio
     </message>
     <message>
         <source>När Horvo använts under en längre period så finns det mycket gammal information i databasen. Detta gör att kontakten mellan Horvo och databasen blir långsammare, det blir svårare att hitta relevant information, mm.
-Med funktionen "Kopiera gamla data" kan du kopiera gamla data till en backup i databasen.
+Med funktionen &quot;Kopiera gamla data&quot; kan du kopiera gamla data till en backup i databasen.
 I det nya fönstret, ange för vilken användare data ska kopieras samt från vilket datum och bakåt i tiden som data ska kopieras.
-Gamla data kan inkluderas i rapporter om man kryssar i "Inkludera gamla data" i rapportfönstret.</source>
+Gamla data kan inkluderas i rapporter om man kryssar i &quot;Inkludera gamla data&quot; i rapportfönstret.</source>
         <translation>When Horvo has been used during a long period there will be a lot of old information stored in the database. This will make the connection between Horvo and the database a little bit slower, it will be more difficult to locate relevant information, etc.
-With the function "Copy old data" you have the ability to copy old data to a backup in the database.
+With the function &quot;Copy old data&quot; you have the ability to copy old data to a backup in the database.
 In the new window, enter the user and from what date and backwards you wish to copy data.
-Old data can still be included in report by checking "Include old data" in the report window.</translation>
+Old data can still be included in report by checking &quot;Include old data&quot; in the report window.</translation>
+    </message>
+    <message>
+        <source>Perioder för användare %1</source>
+        <translation>Periods of user %1</translation>
+    </message>
+    <message>
+        <source>Arkiverade perioder för användare %1</source>
+        <translation>Archived periods of user %1</translation>
+    </message>
+    <message>
+        <source>Användare</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>Uppdragsgivare</source>
+        <translation>Clients</translation>
+    </message>
+    <message>
+        <source>Arbetsuppgifter</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>Prislista</source>
+        <translation>Price list</translation>
+    </message>
+    <message>
+        <source>Tabellen %1</source>
+        <translation>Table %1</translation>
+    </message>
+    <message>
+        <source>Databasen komprimeras...</source>
+        <translation>Compressing the database...</translation>
+    </message>
+    <message>
+        <source>%1: %2 rader räddades, %3 rader saknas.</source>
+        <translation>%1: %2 rows recovered, %3 rows missing.</translation>
+    </message>
+    <message>
+        <source>%1: %2 rader räddades, rader kan saknas.</source>
+        <translation>%1: %2 rows recovered, rows may be missing.</translation>
+    </message>
+    <message>
+        <source>%1: %2 rader.</source>
+        <translation>%1: %2 rows.</translation>
+    </message>
+    <message>
+        <source>%1 av dem hittades utanför tabellen och lades tillbaka.</source>
+        <translation>%1 of them were found outside the table and put back.</translation>
+    </message>
+    <message>
+        <source>%1 rader kunde inte föras till någon tabell. De finns i tabellen %2 i den reparerade databasen.</source>
+        <translation>%1 rows could not be placed in any table. They are in the table %2 of the repaired database.</translation>
+    </message>
+    <message>
+        <source>Rader kan saknas i den reparerade databasen.</source>
+        <translation>Rows may be missing from the repaired database.</translation>
+    </message>
+    <message>
+        <source>Inga rader saknas i den reparerade databasen.</source>
+        <translation>No rows are missing from the repaired database.</translation>
+    </message>
+    <message>
+        <source>Den skadade filen finns kvar som %1.</source>
+        <translation>The damaged file is kept as %1.</translation>
+    </message>
+    <message>
+        <source>Den reparerade filen kunde inte få samma %1 som den gamla; andra användare kan ha förlorat åtkomsten till den.</source>
+        <translation>The repaired file could not get the same %1 as the old one; other users may have lost access to it.</translation>
+    </message>
+    <message>
+        <source> och </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>Databasen kontrolleras och repareras...</source>
+        <translation>Checking and repairing the database...</translation>
+    </message>
+</context>
+<context>
+    <name>DbMessage</name>
+    <message>
+        <source>Databasen svarade med ett fel.</source>
+        <translation>The database reported an error.</translation>
+    </message>
+    <message>
+        <source>Databasen svarade: %1</source>
+        <translation>The database answered: %1</translation>
+    </message>
+    <message>
+        <source>Disken är full.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>Åtkomst nekad (behörighet saknas).</source>
+        <translation>Access denied (no permission).</translation>
+    </message>
+    <message>
+        <source>Databasen är skrivskyddad.</source>
+        <translation>The database is read-only.</translation>
+    </message>
+    <message>
+        <source>Databasfilen är skadad.</source>
+        <translation>The database file is damaged.</translation>
+    </message>
+    <message>
+        <source>Ändringen bryter mot en regel i databasen (ett värde saknas eller finns redan).</source>
+        <translation>The change breaks a rule of the database (a value is missing or exists already).</translation>
+    </message>
+    <message>
+        <source>En tabell som behövs saknas i databasen.</source>
+        <translation>A table that is needed is missing from the database.</translation>
+    </message>
+    <message>
+        <source>Databasfilen kan inte öppnas.</source>
+        <translation>The database file cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Ett läs- eller skrivfel uppstod på disken.</source>
+        <translation>A read or write error occurred on the disk.</translation>
+    </message>
+    <message>
+        <source>Databasservern har slut på minne eller andra resurser.</source>
+        <translation>The database server has run out of memory or other resources.</translation>
+    </message>
+    <message>
+        <source>Ändringen bryter mot en regel i databasen: %1</source>
+        <translation>The change breaks a rule of the database: %1</translation>
     </message>
 </context>
 <context>
@@ -291,19 +415,26 @@ No data has been imported.</translation>
     </message>
 </context>
 <context>
+    <name>SafeFile</name>
+    <message>
+        <source>Filens rättigheter kunde inte läsas.</source>
+        <translation>The file&apos;s permissions could not be read.</translation>
+    </message>
+    <message>
+        <source>ägaren %1 (filen ägs nu av %2)</source>
+        <translation>owner %1 (the file is now owned by %2)</translation>
+    </message>
+    <message>
+        <source>gruppen %1 (gruppens rättigheter togs bort)</source>
+        <translation>group %1 (the group&apos;s permissions were removed)</translation>
+    </message>
+    <message>
+        <source>rättigheterna %1</source>
+        <translation>permissions %1</translation>
+    </message>
+</context>
+<context>
     <name>SqliteTools</name>
-    <message>
-        <source>Den reparerade kopian kunde inte skapas: %1</source>
-        <translation>The repaired copy could not be made: %1</translation>
-    </message>
-    <message>
-        <source>Databasen kunde inte läsas: %1</source>
-        <translation>The database could not be read: %1</translation>
-    </message>
-    <message>
-        <source>Tabellen %1 kunde inte återskapas: %2</source>
-        <translation>The table %1 could not be rebuilt: %2</translation>
-    </message>
     <message>
         <source>Den reparerade kopian är inte felfri.</source>
         <translation>The repaired copy is not free of faults.</translation>
@@ -311,6 +442,26 @@ No data has been imported.</translation>
     <message>
         <source>Databasen kunde inte bytas ut mot den reparerade kopian.</source>
         <translation>The database could not be replaced by the repaired copy.</translation>
+    </message>
+    <message>
+        <source>Databasen kunde inte repareras.</source>
+        <translation>The database could not be repaired.</translation>
+    </message>
+    <message>
+        <source>Programmet sqlite3 saknas (paketet sqlite3). Det behövs för att reparera databasen.</source>
+        <translation>The program sqlite3 is missing (package sqlite3). It is needed to repair the database.</translation>
+    </message>
+    <message>
+        <source>En del av Horvo (horvo-pages.so) saknas i programmappen. Installera Horvo igen.</source>
+        <translation>A part of Horvo (horvo-pages.so) is missing from the program folder. Install Horvo again.</translation>
+    </message>
+    <message>
+        <source>Den reparerade kopian kunde inte skapas i mappen %1.</source>
+        <translation>The repaired copy could not be created in the folder %1.</translation>
+    </message>
+    <message>
+        <source>Den skadade filen kunde inte sparas undan bredvid databasen; ingenting har ändrats.</source>
+        <translation>The damaged file could not be kept beside the database; nothing was changed.</translation>
     </message>
     <message>
         <source>Verktyget fungerar bara för en databasfil.</source>
@@ -560,9 +711,9 @@ Du kommer inte att kunna ångra.</source>
 You will not be able to undo.</translation>
     </message>
     <message>
-        <source>Om du väljer "Ja" nu så kommer användaren att tas bort permanent.
+        <source>Om du väljer &quot;Ja&quot; nu så kommer användaren att tas bort permanent.
 Vill du fortsätta?</source>
-        <translation>If choosing "Yes" now, the user will be deleted permanently.
+        <translation>If choosing &quot;Yes&quot; now, the user will be deleted permanently.
 Do you wish to continue?</translation>
     </message>
     <message>
@@ -582,9 +733,9 @@ Du kommer inte att kunna ångra.</source>
 You will not be able to undo.</translation>
     </message>
     <message>
-        <source>Om du väljer "Ja" nu så kommer uppdragsgivaren att tas bort permanent.
+        <source>Om du väljer &quot;Ja&quot; nu så kommer uppdragsgivaren att tas bort permanent.
 Vill du fortsätta?</source>
-        <translation>If you click "Yes" now, the client will be deleted permanently.
+        <translation>If you click &quot;Yes&quot; now, the client will be deleted permanently.
 Do you wish to proceed?</translation>
     </message>
     <message>
@@ -598,9 +749,9 @@ Du kommer inte att kunna ångra.</source>
 You will not be able to undo.</translation>
     </message>
     <message>
-        <source>Om du väljer "Ja" nu så kommer arbetsuppgiften att tas bort permanent.
+        <source>Om du väljer &quot;Ja&quot; nu så kommer arbetsuppgiften att tas bort permanent.
 Vill du fortsätta?</source>
-        <translation>If choosing "Yes" now, the task will be deleted permanently.
+        <translation>If choosing &quot;Yes&quot; now, the task will be deleted permanently.
 Do you wish to continue?</translation>
     </message>
     <message>
@@ -653,7 +804,7 @@ If the path is correct, try to repair the database in the settings window.</tran
     </message>
     <message>
         <source>Kan inte uföra begärd operation eftersom ingen anslutning till databasen finns.</source>
-        <translation>Could not perform the requested operation since there's no connection to the database.</translation>
+        <translation>Could not perform the requested operation since there&apos;s no connection to the database.</translation>
     </message>
     <message>
         <source>Antingen användare, uppdragsgivare eller arbetsuppgift har blivit felaktigt
@@ -689,7 +840,7 @@ inställda eller inte inställda alls. Ändra uppgifterna och försök igen.</so
     <name>Sync</name>
     <message>
         <source>Det finns inget att synkronisera.</source>
-        <translation>There's nothing to synchronize</translation>
+        <translation>There&apos;s nothing to synchronize</translation>
     </message>
     <message>
         <source>Post %1</source>
@@ -759,7 +910,7 @@ Since the synchronization use the users, clients and tasks numbers as references
         <source>Eftersom detta är första gången som synkroniseringen körs så rekommenderas det att ni läser igenom hjälpen innan ni fortsätter.
 När detta meddelandet stängts, klicka på knappen Hjälp i synkroniseringsfönstret.
 Detta meddelandet kommer inte att visas igen.</source>
-        <translation>Since this is the first time you run the synchronization, it's recommended that you read the help before continuing.
+        <translation>Since this is the first time you run the synchronization, it&apos;s recommended that you read the help before continuing.
 After this message has closed, click on the Help button.
 This message will not be shown again.</translation>
     </message>
@@ -768,7 +919,7 @@ This message will not be shown again.</translation>
 Det går inte att synkronisera en databas med sig själv.
 Ange en annan databas och försök igen.</source>
         <translation>The entered database is the same as the one in use.
-The database can't synchronize with itself.
+The database can&apos;t synchronize with itself.
 Enter another database and try again.</translation>
     </message>
     <message>
@@ -884,7 +1035,7 @@ Nothing has been synchronized.</translation>
     </message>
     <message>
         <source>Databasen %1 saknar Horvos tabeller (Users, Uppdragsgivare, Arbetsuppgifter och Prislista). De måste skapas innan Horvo kan använda databasen.</source>
-        <translation>The database %1 lacks Horvo's tables (Users, Uppdragsgivare, Arbetsuppgifter and Prislista). They must be created before Horvo can use the database.</translation>
+        <translation>The database %1 lacks Horvo&apos;s tables (Users, Uppdragsgivare, Arbetsuppgifter and Prislista). They must be created before Horvo can use the database.</translation>
     </message>
     <message>
         <source>Databasservern %1 godtog inte användarnamnet eller lösenordet (användare %2).
@@ -919,6 +1070,14 @@ Nothing has been synchronized.</translation>
     <message>
         <source>Anslutningen till databasservern bröts.</source>
         <translation>The connection to the database server was lost.</translation>
+    </message>
+    <message>
+        <source>Adressen har inget lösenord; det hämtas då från filen ~/.pgpass (eller $PGPASSFILE), som bara användaren själv får kunna läsa.</source>
+        <translation>The address has no password; it is then read from the file ~/.pgpass (or $PGPASSFILE), which only the user may be able to read.</translation>
+    </message>
+    <message>
+        <source>%1 är en symbolisk länk. Databasen skapas inte genom en länk; länkens mål har inte rörts.</source>
+        <translation>%1 is a symbolic link. A database is never created through a link; the link&apos;s target was not touched.</translation>
     </message>
 </context>
 <context>
@@ -2167,8 +2326,16 @@ Nothing has been synchronized.</translation>
     <message>
         <source>Användarens öppna tidsperioder kunde inte tas bort ur inställningarna.
 %1</source>
-        <translation>The user's open periods could not be removed from the settings.
+        <translation>The user&apos;s open periods could not be removed from the settings.
 %1</translation>
+    </message>
+    <message>
+        <source>Användarens lösenord (valfritt).
+Lösenordet hindrar att någon annan på en delad dator av misstag eller i förbigående väljer användaren och ser, ändrar eller rapporterar hans eller hennes perioder.
+Det är ett lås, ingen hemlighet: lösenordet sparas i databasen i en form som kan läsas tillbaka, så det skyddar inte mot den som kan läsa databasfilen. Använd inte ett lösenord som används någon annanstans.</source>
+        <translation>The user&apos;s password (optional).
+The password keeps anyone else at a shared computer from choosing the user by mistake or in passing and seeing, changing or reporting his or her periods.
+It is a lock, not a secret: the password is stored in the database in a form that can be read back, so it does not protect against anyone who can read the database file. Do not use a password that is used anywhere else.</translation>
     </message>
 </context>
 <context>

@@ -64,10 +64,6 @@ Kontrollera att ingen är ansluten, starta om Horvo och försök igen.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 rader räddades, %2 rader gick inte att läsa. Den skadade filen finns kvar som %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Hjälp om inställningar</source>
         <translation type="unfinished"></translation>
     </message>
@@ -130,6 +126,133 @@ Om det inte går att reparera databasen så har troligen något annat problem up
 Med funktionen &quot;Kopiera gamla data&quot; kan du kopiera gamla data till en backup i databasen.
 I det nya fönstret, ange för vilken användare data ska kopieras samt från vilket datum och bakåt i tiden som data ska kopieras.
 Gamla data kan inkluderas i rapporter om man kryssar i &quot;Inkludera gamla data&quot; i rapportfönstret.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perioder för användare %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arkiverade perioder för användare %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Användare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uppdragsgivare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arbetsuppgifter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prislista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabellen %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databasen komprimeras...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 rader räddades, %3 rader saknas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 rader räddades, rader kan saknas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 rader.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 av dem hittades utanför tabellen och lades tillbaka.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rader kunde inte föras till någon tabell. De finns i tabellen %2 i den reparerade databasen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rader kan saknas i den reparerade databasen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inga rader saknas i den reparerade databasen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Den skadade filen finns kvar som %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Den reparerade filen kunde inte få samma %1 som den gamla; andra användare kan ha förlorat åtkomsten till den.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> och </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databasen kontrolleras och repareras...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DbMessage</name>
+    <message>
+        <source>Databasen svarade med ett fel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databasen svarade: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disken är full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Åtkomst nekad (behörighet saknas).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databasen är skrivskyddad.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databasfilen är skadad.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ändringen bryter mot en regel i databasen (ett värde saknas eller finns redan).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En tabell som behövs saknas i databasen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databasfilen kan inte öppnas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ett läs- eller skrivfel uppstod på disken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databasservern har slut på minne eller andra resurser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ändringen bryter mot en regel i databasen: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -262,25 +385,52 @@ Inga data har importerats.</source>
     </message>
 </context>
 <context>
+    <name>SafeFile</name>
+    <message>
+        <source>Filens rättigheter kunde inte läsas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ägaren %1 (filen ägs nu av %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gruppen %1 (gruppens rättigheter togs bort)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rättigheterna %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SqliteTools</name>
-    <message>
-        <source>Den reparerade kopian kunde inte skapas: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Databasen kunde inte läsas: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tabellen %1 kunde inte återskapas: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Den reparerade kopian är inte felfri.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Databasen kunde inte bytas ut mot den reparerade kopian.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databasen kunde inte repareras.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programmet sqlite3 saknas (paketet sqlite3). Det behövs för att reparera databasen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En del av Horvo (horvo-pages.so) saknas i programmappen. Installera Horvo igen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Den reparerade kopian kunde inte skapas i mappen %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Den skadade filen kunde inte sparas undan bredvid databasen; ingenting har ändrats.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -844,6 +994,14 @@ Ingenting har synkroniserats.</source>
     </message>
     <message>
         <source>Anslutningen till databasservern bröts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adressen har inget lösenord; det hämtas då från filen ~/.pgpass (eller $PGPASSFILE), som bara användaren själv får kunna läsa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 är en symbolisk länk. Databasen skapas inte genom en länk; länkens mål har inte rörts.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2093,6 +2251,12 @@ Ingenting har synkroniserats.</source>
     <message>
         <source>Användarens öppna tidsperioder kunde inte tas bort ur inställningarna.
 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Användarens lösenord (valfritt).
+Lösenordet hindrar att någon annan på en delad dator av misstag eller i förbigående väljer användaren och ser, ändrar eller rapporterar hans eller hennes perioder.
+Det är ett lås, ingen hemlighet: lösenordet sparas i databasen i en form som kan läsas tillbaka, så det skyddar inte mot den som kan läsa databasfilen. Använd inte ett lösenord som används någon annanstans.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

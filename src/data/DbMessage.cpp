@@ -7,7 +7,6 @@
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("DbMessage", text); }
 
 // SQLite's primary result codes (Qt reports extended codes; the low byte is
 // the primary one).
@@ -41,12 +40,20 @@ QString plainFirstLine(QString text)
     return text;
 }
 
-QString fullDisk() { return tr("Disken är full."); }
-QString noAccess() { return tr("Åtkomst nekad (behörighet saknas)."); }
-QString readOnly() { return tr("Databasen är skrivskyddad."); }
-QString damaged() { return tr("Databasfilen är skadad."); }
-QString ruleBroken() { return tr("Ändringen bryter mot en regel i databasen (ett värde saknas eller finns redan)."); }
-QString tableMissing() { return tr("En tabell som behövs saknas i databasen."); }
+QString fullDisk() { return QCoreApplication::translate("DbMessage", "Disken är full."); }
+QString noAccess() { return QCoreApplication::translate("DbMessage", "Åtkomst nekad (behörighet saknas)."); }
+QString readOnly() { return QCoreApplication::translate("DbMessage", "Databasen är skrivskyddad."); }
+QString damaged() { return QCoreApplication::translate("DbMessage", "Databasfilen är skadad."); }
+// The rule's own text (a trigger's RAISE message, "NOT NULL constraint
+// failed: ...") names what to fix; it never holds the statement.
+QString ruleBroken(const QString &text)
+{
+    const QString line = plainFirstLine(text);
+    if (line.isEmpty())
+        return QCoreApplication::translate("DbMessage", "Ändringen bryter mot en regel i databasen (ett värde saknas eller finns redan).");
+    return QCoreApplication::translate("DbMessage", "Ändringen bryter mot en regel i databasen: %1").arg(line);
+}
+QString tableMissing() { return QCoreApplication::translate("DbMessage", "En tabell som behövs saknas i databasen."); }
 
 QString sqliteReason(const QSqlError &e)
 {
@@ -60,14 +67,14 @@ QString sqliteReason(const QSqlError &e)
     case ReadOnly:
         return readOnly();
     case CantOpen:
-        return tr("Databasfilen kan inte öppnas.");
+        return QCoreApplication::translate("DbMessage", "Databasfilen kan inte öppnas.");
     case IoErr:
-        return tr("Ett läs- eller skrivfel uppstod på disken.");
+        return QCoreApplication::translate("DbMessage", "Ett läs- eller skrivfel uppstod på disken.");
     case Corrupt:
     case NotADb:
         return damaged();
     case Constraint:
-        return ruleBroken();
+        return ruleBroken(raw);
     default:
         break;
     }
@@ -82,13 +89,13 @@ QString serverReason(const QSqlError &e)
     if (state == QLatin1String("53100"))
         return fullDisk();
     if (state.startsWith(QLatin1String("53")))
-        return tr("Databasservern har slut på minne eller andra resurser.");
+        return QCoreApplication::translate("DbMessage", "Databasservern har slut på minne eller andra resurser.");
     if (state == QLatin1String("42501"))
         return noAccess();
     if (state == QLatin1String("25006"))
         return readOnly();
     if (state.startsWith(QLatin1String("23")))
-        return ruleBroken();
+        return ruleBroken(engineText(e));
     if (state == QLatin1String("42P01"))
         return tableMissing();
     if (state == QLatin1String("XX001") || state == QLatin1String("XX002"))
@@ -105,8 +112,8 @@ QString DbMessage::reason(Engine engine, const QSqlError &error)
         return words;
     const QString line = plainFirstLine(engineText(error));
     if (line.isEmpty())
-        return tr("Databasen svarade med ett fel.");
-    return tr("Databasen svarade: %1").arg(line);
+        return QCoreApplication::translate("DbMessage", "Databasen svarade med ett fel.");
+    return QCoreApplication::translate("DbMessage", "Databasen svarade: %1").arg(line);
 }
 
 QString DbMessage::text(const QString &what, const DbError &e)

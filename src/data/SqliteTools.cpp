@@ -27,14 +27,13 @@
 namespace SqliteTools {
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("SqliteTools", text); }
 
 QString quoted(const QString &name)
 {
     return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
 }
 
-QString failedText() { return tr("Databasen kunde inte repareras."); }
+QString failedText() { return QCoreApplication::translate("SqliteTools", "Databasen kunde inte repareras."); }
 
 // A connection to an existing file with all the checks of TDatabase (never a
 // created file, a foreign file named as such).
@@ -44,7 +43,7 @@ struct Source {
     {
         db.setBusyTimeout(busyTimeoutMs);
         if (TDatabase::engineOf(file) != Engine::SQLite)
-            throw DbError(tr("Verktyget fungerar bara för en databasfil."));
+            throw DbError(QCoreApplication::translate("SqliteTools", "Verktyget fungerar bara för en databasfil."));
         db.setDatabaseName(file);
         db.connect(TDatabase::Tables::Optional);
     }
@@ -122,10 +121,10 @@ void recoverInto(const QString &source, const QString &target)
 {
     const QString shell = sqliteShell();
     if (shell.isEmpty())
-        throw DbError(tr("Programmet sqlite3 saknas (paketet sqlite3). Det behövs för att reparera databasen."));
+        throw DbError(QCoreApplication::translate("SqliteTools", "Programmet sqlite3 saknas (paketet sqlite3). Det behövs för att reparera databasen."));
     const QString module = PagesModule();
     if (module.isEmpty())
-        throw DbError(tr("En del av Horvo (horvo-pages.so) saknas i programmappen. Installera Horvo igen."));
+        throw DbError(QCoreApplication::translate("SqliteTools", "En del av Horvo (horvo-pages.so) saknas i programmappen. Installera Horvo igen."));
 
     QProcess reader, writer;
     reader.setStandardOutputProcess(&writer);
@@ -457,7 +456,7 @@ RepairResult Repair(const QString &file, int busyTimeoutMs)
     // the recovered file reaches its name by a rename.
     QTemporaryDir work(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".repair-XXXXXX"));
     if (!work.isValid())
-        throw DbError(tr("Den reparerade kopian kunde inte skapas i mappen %1.").arg(QDir::toNativeSeparators(info.absolutePath())),
+        throw DbError(QCoreApplication::translate("SqliteTools", "Den reparerade kopian kunde inte skapas i mappen %1.").arg(QDir::toNativeSeparators(info.absolutePath())),
             DbError::Kind::General, work.errorString());
     const QString rebuilt = work.filePath(QStringLiteral("repaired.db"));
     recoverInto(real, rebuilt);
@@ -491,7 +490,7 @@ RepairResult Repair(const QString &file, int busyTimeoutMs)
         bool ok = true;
         const QStringList faults = integrityFindings(to.db, &ok);
         if (!faults.isEmpty())
-            throw DbError(tr("Den reparerade kopian är inte felfri."), DbError::Kind::General, faults.join(QStringLiteral("; ")));
+            throw DbError(QCoreApplication::translate("SqliteTools", "Den reparerade kopian är inte felfri."), DbError::Kind::General, faults.join(QStringLiteral("; ")));
     }
 
     // The fresh file gets the old one's owner, group and mode, as far as
@@ -514,11 +513,11 @@ RepairResult Repair(const QString &file, int busyTimeoutMs)
     // the database's name in one rename, so the name never goes missing.
     result.keptAs = freeDamagedName(real + QStringLiteral(".damaged"), real);
     if (result.keptAs.isEmpty())
-        throw DbError(tr("Den skadade filen kunde inte sparas undan bredvid databasen; ingenting har ändrats."));
+        throw DbError(QCoreApplication::translate("SqliteTools", "Den skadade filen kunde inte sparas undan bredvid databasen; ingenting har ändrats."));
     if (::rename(QFile::encodeName(rebuilt).constData(), QFile::encodeName(real).constData()) != 0) {
         const int error = errno;
         ::unlink(QFile::encodeName(result.keptAs).constData());
-        throw DbError(tr("Databasen kunde inte bytas ut mot den reparerade kopian."), DbError::Kind::General,
+        throw DbError(QCoreApplication::translate("SqliteTools", "Databasen kunde inte bytas ut mot den reparerade kopian."), DbError::Kind::General,
             QString::fromLocal8Bit(strerror(error)));
     }
     SafeFile::syncFolder(info.absolutePath());

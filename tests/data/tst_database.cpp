@@ -727,7 +727,7 @@ private slots:
                                          << "En tabell som behövs saknas i databasen.";
         QTest::newRow("a rule broken") << "CREATE TABLE \"78\" (ID INTEGER NOT NULL, DatumTidIn DOUBLE)"
                                        << "INSERT INTO \"78\" (DatumTidIn) VALUES (:P1)"
-                                       << "Ändringen bryter mot en regel i databasen (ett värde saknas eller finns redan).";
+                                       << "Ändringen bryter mot en regel i databasen: ";
         QTest::newRow("a read-only database") << "PRAGMA query_only = ON"
                                               << "INSERT INTO Users (Nr, FullNamn) VALUES (:P1, 'x')"
                                               << "Databasen är skrivskyddad.";
@@ -754,11 +754,11 @@ private slots:
             error = e;
         }
         QVERIFY(error);
-        QCOMPARE(error->message(), message);
+        QVERIFY2(error->message().startsWith(message), qPrintable(error->message()));
         QVERIFY(error->detail().contains(QStringLiteral("INSERT INTO")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Perioden kunde inte sparas\\. \\|")));
         const QString shown = DbMessage::report(lcRecording(), QStringLiteral("Perioden kunde inte sparas."), *error);
-        QCOMPARE(shown, QStringLiteral("Perioden kunde inte sparas.\n\n") + message);
+        QCOMPARE(shown, QStringLiteral("Perioden kunde inte sparas.\n\n") + error->message());
         for (const char *sql : { "INSERT", "VALUES", ":P1", "\"7" })
             QVERIFY2(!shown.contains(QLatin1String(sql)), qPrintable(shown));
     }

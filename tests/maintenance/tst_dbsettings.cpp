@@ -13,6 +13,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTimer>
+#include <QUrl>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,6 +32,7 @@ private slots:
     void repairAndCompactionKeepSharing_data();
     void repairAndCompactionKeepSharing();
     void plantedLinksAreNotFollowed();
+    void serverPasswordStaysHidden();
 
 private:
     static QStringList files(const MaintenanceFixture &f)
@@ -358,6 +360,37 @@ void TestDbSettings::plantedLinksAreNotFollowed()
     QVERIFY(QFileInfo(f.dbFile + QStringLiteral(".damaged.2")).isFile());
     QVERIFY(f.ui.messages[0].contains(QStringLiteral("TimeData.mdb.damaged.2")));
     QVERIFY(integrityOk(f.dbFile));
+}
+
+// The path field never shows a server password; editing the host keeps it,
+// and no message holds it. With a server to test against, applying stores
+// the URL with its password.
+void TestDbSettings::serverPasswordStaysHidden()
+{
+    MaintenanceFixture f;
+    const QString server = qEnvironmentVariable("HORVO_TEST_PG_URL");
+    QUrl url(server.isEmpty() ? QStringLiteral("postgresql://anna:s3cret-pw@127.0.0.1:1/horvo") : server);
+    const QString password = url.password();
+    QUrl elsewhere = url;
+    elsewhere.setHost(QStringLiteral("127.0.0.2"));
+    setDbPath(elsewhere.toString());
+    DatabaseSettings s(f.db, f.ui);
+    s.FormShow();
+    QVERIFY(!s.eddbPath.contains(password));
+    QVERIFY(s.eddbPath.startsWith(QStringLiteral("postgresql://%1@127.0.0.2").arg(url.userName())));
+    // The user puts the right host in: the password stays, unseen.
+    QString edited = s.eddbPath;
+    edited.replace(QStringLiteral("127.0.0.2"), url.host());
+    s.eddbPathChange(edited);
+    QCOMPARE(QUrl(s.dbPath()).password(), password);
+    QCOMPARE(QUrl(s.dbPath()).host(), url.host());
+    const bool applied = s.btnApplyClick();
+    QCOMPARE(applied, !server.isEmpty());
+    for (const QString &text : f.ui.messages + f.ui.errors)
+        QVERIFY2(!text.contains(password), qPrintable(text));
+    QVERIFY(!s.eddbPath.contains(password));
+    if (applied)
+        QCOMPARE(QUrl(dbPath()).password(), password);
 }
 
 QTEST_GUILESS_MAIN(TestDbSettings)
