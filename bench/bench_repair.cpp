@@ -109,9 +109,9 @@ void run(const char *what, const QString &damaged, const QString &work, int runs
         missing += qMax<qint64>(0, t.missing());
     }
     std::printf("%-52s %8.1f ms   floor (synced copy) %7.1f ms   ratio %6.1f   size %7lld KB   rows %lld, put back %lld, "
-                "missing %lld\n",
+                "missing %lld, unassigned %lld\n",
         what, repair, floor, floor > 0 ? repair / floor : 0, QFileInfo(damaged).size() / 1024, result.rows(), putBack,
-        missing);
+        missing, result.unassigned);
     std::fflush(stdout);
 }
 
@@ -121,25 +121,31 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    const bool onlyRoot = argc > 2 && QByteArray(argv[2]) == "root";
     QTemporaryDir dir(QStringLiteral(HORVO_BUILD_DIR "/bench-repair-XXXXXX"));
+    dir.setAutoRemove(qEnvironmentVariableIsEmpty("HORVO_BENCH_KEEP"));
     if (!dir.isValid())
         qFatal("no work folder");
     std::printf("repair, median of %d runs, in %s\n", runs, qPrintable(dir.path()));
 
     // About 188 KB: 2 users with 900 periods each.
+    if (!onlyRoot) {
     const QString small = makeDatabase(dir.path(), QStringLiteral("small.mdb"), 2, 900);
     const QString smallDamaged = dir.filePath(QStringLiteral("small-damaged.mdb"));
     copySynced(small, smallDamaged);
     overwritePage(smallDamaged, QFileInfo(small).size() / 4096 / 2);
     run("small file, one page overwritten", smallDamaged, dir.filePath(QStringLiteral("TimeData.mdb")), runs);
+    }
 
     const QString large = makeDatabase(dir.path(), QStringLiteral("large.mdb"), 10, 10000);
     const QString largeDamaged = dir.filePath(QStringLiteral("large-damaged.mdb"));
     copySynced(large, largeDamaged);
-    overwritePage(largeDamaged, QFileInfo(large).size() / 4096 / 2);
-    run("100,000 periods, one page overwritten", largeDamaged, dir.filePath(QStringLiteral("TimeData.mdb")), runs);
+    if (!onlyRoot) {
+        overwritePage(largeDamaged, QFileInfo(large).size() / 4096 / 2);
+        run("100,000 periods, one page overwritten", largeDamaged, dir.filePath(QStringLiteral("TimeData.mdb")), runs);
+        copySynced(large, largeDamaged);
+    }
 
-    copySynced(large, largeDamaged);
     overwritePage(largeDamaged, rootPage(large, QStringLiteral("5")));
     run("100,000 periods, root page of a period table", largeDamaged, dir.filePath(QStringLiteral("TimeData.mdb")), runs);
     return 0;

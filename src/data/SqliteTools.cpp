@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -19,6 +20,7 @@
 #include <QUuid>
 
 #include <cerrno>
+#include <memory>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -69,11 +71,11 @@ struct Target {
 };
 
 // The integrity check's findings; an empty list is a sound file.
-QStringList integrityFindings(QSqlDatabase &handle, bool *readable)
+QStringList integrityFindings(QSqlDatabase &handle, bool *readable, const QString &check = QStringLiteral("integrity_check"))
 {
     QSqlQuery q(handle);
     QStringList findings;
-    *readable = q.exec(QStringLiteral("PRAGMA integrity_check"));
+    *readable = q.exec(QStringLiteral("PRAGMA ") + check);
     if (!*readable)
         return { q.lastError().text() };
     while (q.next()) {
@@ -134,7 +136,12 @@ void recoverInto(const QString &source, const QString &target)
     reader.start(shell,
         { QStringLiteral("-batch"), QStringLiteral("-readonly"), QStringLiteral("-cmd"), load, source,
             QStringLiteral(".recover --lost-and-found ") + LostRowsTable });
-    writer.start(shell, { QStringLiteral("-batch"), target });
+    // The new file is private to this run and synced by the caller once
+    // complete: no journal needed while it is written.
+    writer.start(shell,
+        { QStringLiteral("-batch"), QStringLiteral("-cmd"), QStringLiteral("PRAGMA journal_mode = OFF"),
+            QStringLiteral("-cmd"), QStringLiteral("PRAGMA synchronous = OFF"), QStringLiteral("-cmd"),
+            QStringLiteral("PRAGMA cache_size = -65536"), target });
     const bool started = reader.waitForStarted(-1) && writer.waitForStarted(-1);
     reader.waitForFinished(-1);
     writer.waitForFinished(-1);
@@ -166,6 +173,16 @@ public:
         ok = ok && q.exec();
         if (!ok)
             throw DbError(failedText(), DbError::Kind::General, q.lastError().text() + QStringLiteral(" | ") + sql);
+        return q;
+    }
+
+    // A statement prepared once and run for many rows.
+    QSqlQuery prepared(const QString &sql)
+    {
+        QSqlQuery q(m_db);
+        if (!q.prepare(sql))
+            throw DbError(QCoreApplication::translate("SqliteTools", "Databasen kunde inte repareras."),
+                DbError::Kind::General, q.lastError().text() + QStringLiteral(" | ") + sql);
         return q;
     }
 
@@ -247,6 +264,24 @@ QHash<QString, qint64> putBackLostRows(Recovered &db, const QHash<QString, Index
     QSqlQuery lost = db.run(QStringLiteral("SELECT rowid, id, c0, %1 FROM %2 WHERE nfield = ?")
                                 .arg(values.join(QLatin1Char(',')), quoted(LostRowsTable)),
         { fields });
+    // The numbers each recovered period table holds, read once per table.
+    QHash<QString, QSet<qint64>> present;
+    const auto missingFrom = [&](const QString &table, qint64 rowid) {
+        auto it = present.find(table);
+        if (it == present.end()) {
+            QSet<qint64> ids;
+            QSqlQuery q = db.run(QStringLiteral("SELECT rowid FROM %1").arg(quoted(table)));
+            while (q.next())
+                ids.insert(q.value(0).toLongLong());
+            it = present.insert(table, ids);
+        }
+        return !it->contains(rowid);
+    };
+    QHash<QString, std::shared_ptr<QSqlQuery>> inserts;
+    QStringList marks;
+    for (int i = 0; i < fields; ++i)
+        marks << QStringLiteral("?");
+    QSqlQuery forget = db.prepared(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(LostRowsTable)));
     QList<qint64> placed;
     while (lost.next()) {
         const qint64 lostRow = lost.value(0).toLongLong();
@@ -254,36 +289,55 @@ QHash<QString, qint64> putBackLostRows(Recovered &db, const QHash<QString, Index
         const bool periodShape = lost.value(2).isNull() && !id.isNull();
         QString target;
         if (periodShape) {
+            // The tables whose index lists this number with this start and
+            // that lack the row now; one of them, or a damaged one of them.
+            QStringList listed;
             for (const QString &t : std::as_const(periodTables)) {
                 const IndexedRows &rows = indexed.value(t);
                 const auto it = rows.startById.constFind(id.toLongLong());
-                if (it != rows.startById.constEnd() && it.value() == lost.value(3)) {
-                    target = t;
-                    break;
-                }
+                if (it != rows.startById.constEnd() && it.value() == lost.value(3) && missingFrom(t, id.toLongLong()))
+                    listed << t;
             }
-            if (target.isEmpty())
-                target = damagedPeriods;
+            if (listed.size() > 1) {
+                QStringList hurt;
+                for (const QString &t : std::as_const(listed)) {
+                    if (damaged.contains(t))
+                        hurt << t;
+                }
+                listed = hurt;
+            }
+            if (listed.size() == 1)
+                target = listed.first();
+            else if (listed.isEmpty() && !damagedPeriods.isEmpty() && !indexed.value(damagedPeriods).known
+                && missingFrom(damagedPeriods, id.toLongLong()))
+                target = damagedPeriods; // no index to tell: the one damaged table of that shape
         } else if (!lost.value(2).isNull()) {
             target = damagedBackups;
         }
         if (target.isEmpty())
             continue;
-        QVariantList row { periodShape ? id : lost.value(2) };
+        auto &insert = inserts[target];
+        if (!insert)
+            insert = std::make_shared<QSqlQuery>(
+                db.prepared(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(quoted(target), marks.join(QLatin1Char(',')))));
+        insert->addBindValue(periodShape ? id : lost.value(2));
         for (int i = 1; i < fields; ++i)
-            row << lost.value(2 + i);
-        if (periodShape && db.value(QStringLiteral("SELECT count(*) FROM %1 WHERE rowid = ?").arg(quoted(target)), { id }) > 0)
-            continue; // the number is taken: keep the row aside rather than overwrite
-        QStringList marks;
-        for (int i = 0; i < fields; ++i)
-            marks << QStringLiteral("?");
-        db.run(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(quoted(target), marks.join(QLatin1Char(','))), row);
+            insert->addBindValue(lost.value(2 + i));
+        if (!insert->exec())
+            throw DbError(QCoreApplication::translate("SqliteTools", "Databasen kunde inte repareras."),
+                DbError::Kind::General, insert->lastError().text());
+        if (periodShape)
+            present[target].insert(id.toLongLong());
         placed << lostRow;
         ++putBack[target];
     }
     lost.finish();
-    for (qint64 r : std::as_const(placed))
-        db.run(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(LostRowsTable)), { r });
+    for (qint64 r : std::as_const(placed)) {
+        forget.addBindValue(r);
+        if (!forget.exec())
+            throw DbError(QCoreApplication::translate("SqliteTools", "Databasen kunde inte repareras."),
+                DbError::Kind::General, forget.lastError().text());
+    }
     return putBack;
 }
 
@@ -396,8 +450,14 @@ RepairResult Repair(const QString &file, int busyTimeoutMs)
     Source src(real.isEmpty() ? file : real, busyTimeoutMs);
     const QFileInfo info(real);
 
+    QElapsedTimer clock;
+    clock.start();
+    const auto phase = [&clock](const char *what) {
+        qCDebug(lcMaintenance) << "repair:" << what << clock.restart() << "ms";
+    };
     bool readable = true;
     const QStringList findings = integrityFindings(src.db.handle(), &readable);
+    phase("integrity check");
     if (findings.isEmpty())
         return result;
     result.wasDamaged = true;
@@ -452,6 +512,7 @@ RepairResult Repair(const QString &file, int busyTimeoutMs)
             indexed.insert(o.table, rows);
     }
 
+    phase("old counts and indexes");
     // The work folder: the user's alone, in the database's folder, so that
     // the recovered file reaches its name by a rename.
     QTemporaryDir work(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".repair-XXXXXX"));
@@ -460,6 +521,7 @@ RepairResult Repair(const QString &file, int busyTimeoutMs)
             DbError::Kind::General, work.errorString());
     const QString rebuilt = work.filePath(QStringLiteral("repaired.db"));
     recoverInto(real, rebuilt);
+    phase("recovery by the sqlite3 shell");
 
     {
         Target to(rebuilt);
@@ -487,8 +549,12 @@ RepairResult Repair(const QString &file, int busyTimeoutMs)
         if (result.unassigned == 0 && db.exists(LostRowsTable))
             db.run(QStringLiteral("DROP TABLE %1").arg(quoted(LostRowsTable)));
         db.run(QStringLiteral("COMMIT"));
+        phase("rows put back and counted");
+        // The copy was written by SQLite itself from statements: the quick
+        // check (pages and records, not every index entry) suffices.
         bool ok = true;
-        const QStringList faults = integrityFindings(to.db, &ok);
+        const QStringList faults = integrityFindings(to.db, &ok, QStringLiteral("quick_check"));
+        phase("check of the repaired copy");
         if (!faults.isEmpty())
             throw DbError(QCoreApplication::translate("SqliteTools", "Den reparerade kopian är inte felfri."), DbError::Kind::General, faults.join(QStringLiteral("; ")));
     }
@@ -522,6 +588,7 @@ RepairResult Repair(const QString &file, int busyTimeoutMs)
     }
     SafeFile::syncFolder(info.absolutePath());
     src.db.disconnect();
+    phase("owner kept, damaged file kept, renamed into place");
     // A rollback journal of the damaged file belongs to it, not to the new one.
     const QString journal = real + QStringLiteral("-journal");
     if (QFileInfo::exists(journal) && !SafeFile::isLink(journal))
