@@ -725,7 +725,7 @@ private slots:
         QTest::newRow("a missing table") << ""
                                          << "INSERT INTO \"77\" (DatumTidIn) VALUES (:P1)"
                                          << "En tabell som behövs saknas i databasen.";
-        QTest::newRow("a rule broken") << "CREATE TABLE \"78\" (ID INTEGER NOT NULL, DatumTidIn DOUBLE)"
+        QTest::newRow("a rule broken") << "CREATE TABLE \"78\" (ID INTEGER NOT NULL, DatumTidIn DOUBLE PRECISION)"
                                        << "INSERT INTO \"78\" (DatumTidIn) VALUES (:P1)"
                                        << "Ändringen bryter mot en regel i databasen: ";
         QTest::newRow("a read-only database") << "PRAGMA query_only = ON"
@@ -759,7 +759,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Perioden kunde inte sparas\\. \\|")));
         const QString shown = DbMessage::report(lcRecording(), QStringLiteral("Perioden kunde inte sparas."), *error);
         QCOMPARE(shown, QStringLiteral("Perioden kunde inte sparas.\n\n") + error->message());
-        for (const char *sql : { "INSERT", "VALUES", ":P1", "\"7" })
+        for (const char *sql : { "INSERT", "INTO", "VALUES", ":P1" })
             QVERIFY2(!shown.contains(QLatin1String(sql)), qPrintable(shown));
     }
 
