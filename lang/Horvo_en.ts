@@ -27,6 +27,18 @@ Do you wish to continue ?</translation>
         <source>Data kopierades ok.</source>
         <translation>Data successfully copied.</translation>
     </message>
+    <message>
+        <source>Användarna kunde inte läsas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Användarens lösenord kunde inte läsas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De gamla perioderna kopierades inte; ingenting har ändrats.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DatabaseSettings</name>
@@ -225,6 +237,10 @@ Old data can still be included in report by checking &quot;Include old data&quot
     <message>
         <source>Databasen kontrolleras och repareras...</source>
         <translation>Checking and repairing the database...</translation>
+    </message>
+    <message>
+        <source>Övriga tabeller (%1) var hela: %2 rader.</source>
+        <translation>The other tables (%1) were whole: %2 rows.</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,18 @@ Vill du fortsätta och kopiera data ?</source>
         <source>Data kopierades ok.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Användarna kunde inte läsas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Användarens lösenord kunde inte läsas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De gamla perioderna kopierades inte; ingenting har ändrats.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DatabaseSettings</name>
@@ -202,6 +214,10 @@ Gamla data kan inkluderas i rapporter om man kryssar i &quot;Inkludera gamla dat
     </message>
     <message>
         <source>Databasen kontrolleras och repareras...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Övriga tabeller (%1) var hela: %2 rader.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

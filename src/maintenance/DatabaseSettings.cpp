@@ -217,8 +217,17 @@ QString DatabaseSettings::RepairReport(const SqliteTools::RepairResult &result)
     QString text = tr("Databasen blev reparerad");
     if (!result.wasDamaged)
         return text;
+    // The tables the damage touched by name; the whole ones in one line, so
+    // that twenty users do not make a message taller than the screen.
     QStringList lines;
+    int wholeTables = 0;
+    qint64 wholeRows = 0;
     for (const SqliteTools::TableRepair &t : result.tables) {
+        if (!t.damaged && t.putBack == 0 && !t.mayMiss()) {
+            ++wholeTables;
+            wholeRows += t.rows;
+            continue;
+        }
         QString line;
         if (t.missing() > 0)
             line = tr("%1: %2 rader räddades, %3 rader saknas.").arg(tableText(t.table)).arg(t.rows).arg(t.missing());
@@ -230,6 +239,8 @@ QString DatabaseSettings::RepairReport(const SqliteTools::RepairResult &result)
             line += QLatin1Char(' ') + tr("%1 av dem hittades utanför tabellen och lades tillbaka.").arg(t.putBack);
         lines << line;
     }
+    if (wholeTables > 0)
+        lines << tr("Övriga tabeller (%1) var hela: %2 rader.").arg(wholeTables).arg(wholeRows);
     text += QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
     if (result.unassigned > 0)
         text += QStringLiteral("\n\n")

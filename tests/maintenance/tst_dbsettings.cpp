@@ -284,8 +284,8 @@ void TestDbSettings::repairReportsWhatWasRecovered()
             qPrintable(report));
         QVERIFY(report.contains(QStringLiteral("Inga rader saknas i den reparerade databasen.")));
     }
-    QVERIFY2(report.contains(QStringLiteral("Perioder för användare 3: 0 rader.")), qPrintable(report));
-    QVERIFY2(report.contains(QStringLiteral("Användare: 2 rader.")), qPrintable(report));
+    // Users, clients, tasks, price list and user 3's periods were whole.
+    QVERIFY2(report.contains(QStringLiteral("Övriga tabeller (5) var hela: 2 rader.")), qPrintable(report));
     QVERIFY(!report.contains(SqliteTools::LostRowsTable));
     // The put-back rows are whole: each keeps its note.
     QCOMPARE(f.count(QStringLiteral("SELECT count(*) AS n FROM \"4\" WHERE length(Anteckning) <> 300")), 0);
