@@ -29,15 +29,15 @@ Do you wish to continue ?</translation>
     </message>
     <message>
         <source>Användarna kunde inte läsas.</source>
-        <translation type="unfinished"></translation>
+        <translation>The users could not be read.</translation>
     </message>
     <message>
         <source>Användarens lösenord kunde inte läsas.</source>
-        <translation type="unfinished"></translation>
+        <translation>The user&apos;s password could not be read.</translation>
     </message>
     <message>
         <source>De gamla perioderna kopierades inte; ingenting har ändrats.</source>
-        <translation type="unfinished"></translation>
+        <translation>The old periods were not copied; nothing was changed.</translation>
     </message>
 </context>
 <context>
