@@ -22,6 +22,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <cstdlib>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -43,6 +45,17 @@ double measure(int runs, const std::function<void()> &prepare, const std::functi
         ms << t.nsecsElapsed() / 1e6;
     }
     return median(ms);
+}
+
+double cpuMs()
+{
+    double ms = 0;
+    for (int who : { RUSAGE_SELF, RUSAGE_CHILDREN }) {
+        rusage u {};
+        ::getrusage(who, &u);
+        ms += (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+    }
+    return ms;
 }
 
 void copySynced(const QString &from, const QString &to)
@@ -100,7 +113,14 @@ void run(const char *what, const QString &damaged, const QString &work, int runs
             QFile::remove(QFileInfo(work).path() + QLatin1Char('/') + f);
         copySynced(damaged, work);
     };
-    const double repair = measure(runs, fresh, [&] { result = SqliteTools::Repair(work); });
+    // CPU time of this process and its children (the sqlite3 shells): the
+    // work itself, whatever else the machine is busy with.
+    QList<double> cpu;
+    const double repair = measure(runs, fresh, [&] {
+        const double before = cpuMs();
+        result = SqliteTools::Repair(work);
+        cpu << cpuMs() - before;
+    });
     const double floor = measure(runs, [] {}, [&] { copySynced(damaged, work + QStringLiteral(".copy")); });
     QFile::remove(work + QStringLiteral(".copy"));
     qint64 putBack = 0, missing = 0;
@@ -108,10 +128,10 @@ void run(const char *what, const QString &damaged, const QString &work, int runs
         putBack += t.putBack;
         missing += qMax<qint64>(0, t.missing());
     }
-    std::printf("%-52s %8.1f ms   floor (synced copy) %7.1f ms   ratio %6.1f   size %7lld KB   rows %lld, put back %lld, "
-                "missing %lld, unassigned %lld\n",
-        what, repair, floor, floor > 0 ? repair / floor : 0, QFileInfo(damaged).size() / 1024, result.rows(), putBack,
-        missing, result.unassigned);
+    std::printf("%-46s %8.1f ms (cpu %7.1f ms)   floor (synced copy) %6.1f ms   ratio %6.1f   size %6lld KB   rows %lld, "
+                "put back %lld, missing %lld, unassigned %lld\n",
+        what, repair, median(cpu), floor, floor > 0 ? repair / floor : 0, QFileInfo(damaged).size() / 1024,
+        result.rows(), putBack, missing, result.unassigned);
     std::fflush(stdout);
 }
 
@@ -126,11 +146,14 @@ int main(int argc, char **argv)
     dir.setAutoRemove(qEnvironmentVariableIsEmpty("HORVO_BENCH_KEEP"));
     if (!dir.isValid())
         qFatal("no work folder");
-    std::printf("repair, median of %d runs, in %s\n", runs, qPrintable(dir.path()));
+    double load[3] = { 0, 0, 0 };
+    ::getloadavg(load, 3);
+    std::printf("repair, median of %d runs, in %s (load average %.1f on %ld cores)\n", runs, qPrintable(dir.path()),
+        load[0], ::sysconf(_SC_NPROCESSORS_ONLN));
 
-    // About 188 KB: 2 users with 900 periods each.
+    // About 188 KB: 2 users with 720 periods each.
     if (!onlyRoot) {
-    const QString small = makeDatabase(dir.path(), QStringLiteral("small.mdb"), 2, 900);
+    const QString small = makeDatabase(dir.path(), QStringLiteral("small.mdb"), 2, 720);
     const QString smallDamaged = dir.filePath(QStringLiteral("small-damaged.mdb"));
     copySynced(small, smallDamaged);
     overwritePage(smallDamaged, QFileInfo(small).size() / 4096 / 2);

@@ -171,6 +171,7 @@ bool storeConnection(const QString &file, QSqlDatabase &out, QString &error)
             out = db;
         } else {
             error = QStringLiteral("Settings store %1: %2").arg(file, why);
+            qCWarning(lcSettings).noquote() << error;
             db.close();
         }
     }
