@@ -21,6 +21,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <optional>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -110,6 +111,12 @@ bool isBackupTable(const QString &name)
 {
     static const QRegularExpression re(QStringLiteral("^[0-9]+Backup$"), QRegularExpression::CaseInsensitiveOption);
     return re.match(name).hasMatch();
+}
+
+bool hasSqliteHeader(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) && f.read(16) == QByteArray("SQLite format 3\0", 16);
 }
 
 QString sqliteShell()
@@ -414,6 +421,8 @@ qint64 RepairResult::rows() const
 
 bool RepairResult::mayMiss() const
 {
+    if (unassigned > 0)
+        return true;
     for (const TableRepair &t : tables) {
         if (t.mayMiss())
             return true;
@@ -447,7 +456,16 @@ RepairResult Repair(const QString &file, int busyTimeoutMs)
     // A link the user made to the database is followed: the file it names is
     // repaired. Every file written here is created anew in that file's folder.
     const QString real = QFileInfo(file).canonicalFilePath();
-    Source src(real.isEmpty() ? file : real, busyTimeoutMs);
+    // A file whose first page (the list of tables) is damaged cannot be
+    // opened as a database, but its header still says SQLite: recovery then
+    // works from the pages alone.
+    std::optional<Source> src;
+    try {
+        src.emplace(real.isEmpty() ? file : real, busyTimeoutMs);
+    } catch (const DbError &e) {
+        if (e.kind() != DbError::Kind::NotADatabase || !hasSqliteHeader(real))
+            throw;
+    }
     const QFileInfo info(real);
 
     QElapsedTimer clock;
@@ -456,7 +474,8 @@ RepairResult Repair(const QString &file, int busyTimeoutMs)
         qCDebug(lcMaintenance) << "repair:" << what << clock.restart() << "ms";
     };
     bool readable = true;
-    const QStringList findings = integrityFindings(src.db.handle(), &readable);
+    const QStringList findings = src ? integrityFindings(src->db.handle(), &readable)
+                                     : QStringList { QStringLiteral("the list of tables cannot be read") };
     phase("integrity check");
     if (findings.isEmpty())
         return result;
@@ -466,7 +485,8 @@ RepairResult Repair(const QString &file, int busyTimeoutMs)
 
     // Writers of other programs wait until the damaged file has stepped aside.
     try {
-        src.db.beginTransaction();
+        if (src)
+            src->db.beginTransaction();
     } catch (const DbError &e) {
         if (e.kind() == DbError::Kind::Locked)
             throw;
@@ -475,8 +495,8 @@ RepairResult Repair(const QString &file, int busyTimeoutMs)
     // What the old file still tells: its tables, and the rows that the period
     // tables' indexes list.
     QList<SchemaObject> objects;
-    {
-        QSqlQuery q(src.db.handle());
+    if (src) {
+        QSqlQuery q(src->db.handle());
         if (q.exec(QStringLiteral("SELECT type, name, tbl_name, rootpage FROM sqlite_master"))) {
             while (q.next())
                 objects.append({ q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
@@ -490,7 +510,7 @@ RepairResult Repair(const QString &file, int busyTimeoutMs)
     for (const SchemaObject &o : std::as_const(objects)) {
         if (o.type != QLatin1String("table") || o.name.startsWith(QLatin1String("sqlite_")))
             continue;
-        QSqlQuery q(src.db.handle());
+        QSqlQuery q(src->db.handle());
         if (q.exec(QStringLiteral("SELECT count(*) FROM %1").arg(quoted(o.name))) && q.next())
             oldCounts.insert(o.name, q.value(0).toLongLong());
         else
@@ -500,7 +520,7 @@ RepairResult Repair(const QString &file, int busyTimeoutMs)
     for (const SchemaObject &o : std::as_const(objects)) {
         if (o.type != QLatin1String("index") || !isPeriodTable(o.table) || indexed.value(o.table).known)
             continue;
-        QSqlQuery q(src.db.handle());
+        QSqlQuery q(src->db.handle());
         // Only the index's pages are read (a covering scan).
         if (!q.exec(QStringLiteral("SELECT rowid, DatumTidIn FROM %1 INDEXED BY %2").arg(quoted(o.table), quoted(o.name))))
             continue;
@@ -539,7 +559,7 @@ RepairResult Repair(const QString &file, int busyTimeoutMs)
             r.table = t;
             r.rows = db.count(t);
             r.putBack = putBack.value(t);
-            r.damaged = damaged.contains(t);
+            r.damaged = damaged.contains(t) || !src;
             if (indexed.value(t).known)
                 r.expected = indexed.value(t).startById.size();
             else if (oldCounts.contains(t))
@@ -587,7 +607,8 @@ RepairResult Repair(const QString &file, int busyTimeoutMs)
             QString::fromLocal8Bit(strerror(error)));
     }
     SafeFile::syncFolder(info.absolutePath());
-    src.db.disconnect();
+    if (src)
+        src->db.disconnect();
     phase("owner kept, damaged file kept, renamed into place");
     // A rollback journal of the damaged file belongs to it, not to the new one.
     const QString journal = real + QStringLiteral("-journal");

@@ -37,7 +37,7 @@ struct RepairResult {
     QStringList notKept;       // owner, group or mode of the old file that could not be kept
 
     qint64 rows() const;
-    bool mayMiss() const; // rows of some table may be missing
+    bool mayMiss() const; // rows of some table may be missing (also when rows went unassigned)
 };
 
 // The table of a repaired file that keeps rows no table could be found for.
@@ -50,8 +50,9 @@ inline const QString LostRowsTable = QStringLiteral("horvo_lost_rows");
 // table whose index lists them (number and start time). The fresh file gets
 // the old file's owner, group and mode as far as allowed and then takes its
 // name in one rename; the damaged original stays as "<name>.damaged"
-// (numbered when that exists). Throws DbError when the file cannot be read
-// at all or recovery fails; the file is then as it was.
+// (numbered when that exists). A file whose list of tables is damaged is
+// recovered from its pages alone. Throws DbError when the file is not an
+// SQLite file at all or recovery fails; the file is then as it was.
 RepairResult Repair(const QString &file, int busyTimeoutMs = 10000);
 
 // The SQLite extension that gives the sqlite3 shell the raw pages it recovers

@@ -33,6 +33,7 @@ private slots:
     void repairAndCompactionKeepSharing();
     void plantedLinksAreNotFollowed();
     void serverPasswordStaysHidden();
+    void repairWithoutTheListOfTables();
 
 private:
     static QStringList files(const MaintenanceFixture &f)
@@ -391,6 +392,42 @@ void TestDbSettings::serverPasswordStaysHidden()
     QVERIFY(!s.eddbPath.contains(password));
     if (applied)
         QCOMPARE(QUrl(dbPath()).password(), password);
+}
+
+// The first page (the list of tables) overwritten after the file's header:
+// Horvo cannot open the file, but the repair still recovers the rows from
+// the pages and keeps them, saying plainly that they lost their tables.
+void TestDbSettings::repairWithoutTheListOfTables()
+{
+    MaintenanceFixture f;
+    fill(f, 500);
+    f.db.disconnect();
+    {
+        QFile file(f.dbFile);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        file.seek(100);
+        file.write(QByteArray(4096 - 100, char(0x5a)));
+    }
+    setDbPath(f.dbFile);
+    DatabaseSettings s(f.db, f.ui);
+    s.FormShow();
+    QVERIFY(s.btnRepairClick());
+    const QString report = f.ui.messages.value(0);
+    QVERIFY2(report.contains(SqliteTools::LostRowsTable) && report.contains(QStringLiteral("Rader kan saknas")),
+        qPrintable(report));
+    QVERIFY(integrityOk(f.dbFile));
+    QVERIFY(QFileInfo::exists(f.dbFile + QStringLiteral(".damaged")));
+    qint64 kept = 0;
+    {
+        QSqlDatabase check = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("lost"));
+        check.setDatabaseName(f.dbFile);
+        QVERIFY(check.open());
+        QSqlQuery q(check);
+        QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM %1 WHERE nfield = 10").arg(SqliteTools::LostRowsTable)) && q.next());
+        kept = q.value(0).toLongLong();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("lost"));
+    QVERIFY2(kept >= 450, qPrintable(QString::number(kept)));
 }
 
 QTEST_GUILESS_MAIN(TestDbSettings)
