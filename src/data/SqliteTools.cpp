@@ -155,7 +155,7 @@ void recoverInto(const QString &source, const QString &target)
     const QByteArray readerErrors = reader.readAllStandardError().trimmed();
     const QByteArray writerErrors = writer.readAllStandardError().trimmed();
     if (!started || reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0
-        || writer.exitStatus() != QProcess::NormalExit || writer.exitCode() != 0 || !readerErrors.isEmpty()) {
+        || writer.exitStatus() != QProcess::NormalExit || writer.exitCode() != 0) {
         throw DbError(failedText(), DbError::Kind::General,
             QStringLiteral("recovery by %1 failed (exit %2/%3): %4 %5")
                 .arg(shell)
@@ -163,8 +163,10 @@ void recoverInto(const QString &source, const QString &target)
                 .arg(writer.exitCode())
                 .arg(QString::fromLocal8Bit(readerErrors), QString::fromLocal8Bit(writerErrors)));
     }
-    if (!writerErrors.isEmpty()) // a statement the new file refused; the rest is in
-        qCWarning(lcMaintenance).noquote() << "recovery of" << source << "reported:" << writerErrors;
+    // What the shells said on the way (a page they could not read, a statement
+    // the new file refused); the rest is in.
+    if (!readerErrors.isEmpty() || !writerErrors.isEmpty())
+        qCWarning(lcMaintenance).noquote() << "recovery of" << source << "reported:" << readerErrors << writerErrors;
 }
 
 class Recovered {
