@@ -2,8 +2,9 @@
 
 #include "platform/Autostart.h"
 
+#include "common/SafeFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -50,22 +51,14 @@ QString DesktopEntry::text() const
 
 bool DesktopEntry::write(const QString &file, QString *error) const
 {
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        *error = out.errorString();
-        return false;
-    }
-    out.write(text().toUtf8());
-    if (!out.commit()) {
-        *error = out.errorString();
-        return false;
-    }
-    QFile written(file);
-    if (!written.setPermissions(written.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser)) {
-        *error = written.errorString();
-        return false;
-    }
-    return true;
+    // Created anew beside the file and renamed over it; a link is refused.
+    // Executable by its owner: desktops trust launchers marked so.
+    const SafeFile::Outcome outcome = SafeFile::writeReplacing(file, text().toUtf8(), 0744);
+    if (outcome.kind == SafeFile::Outcome::Link)
+        *error = QStringLiteral("%1 is a symbolic link; it is not followed and nothing was written.").arg(outcome.path);
+    else if (!outcome.ok())
+        *error = outcome.system;
+    return outcome.ok();
 }
 
 QString DesktopEntry::readExec(const QString &file)

@@ -1,5 +1,7 @@
 #include "installer/InstallSteps.h"
 
+#include "common/SafeFile.h"
+#include "data/Schema.h"
 #include "installer/DesktopEntry.h"
 #include "installer/InstallRecord.h"
 #include "installer/SetupPaths.h"
@@ -9,93 +11,67 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
-#include <filesystem>
-#include <system_error>
+#include <sys/stat.h>
 
 // The icon lives in this static library; its resources are pulled in by name.
 static void initInstallerResources() { Q_INIT_RESOURCE(installer); }
 
 namespace {
 
-namespace fs = std::filesystem;
-
-fs::path native(const QString &path) { return fs::path(QFile::encodeName(path).toStdString()); }
-
-QString systemText(const std::error_code &ec) { return QString::fromLocal8Bit(ec.message().c_str()); }
-
 QString cannotWrite(const QString &file, const QString &why)
 {
     return QStringLiteral("Could not write %1:\n%2").arg(file, why);
+}
+
+// A message for a refused or failed write. A link is never followed: in a
+// folder that others can write, it may point at any file of this machine.
+QString writeFailure(const QString &target, const SafeFile::Outcome &outcome)
+{
+    switch (outcome.kind) {
+    case SafeFile::Outcome::Link:
+        return cannotWrite(target,
+            QStringLiteral("%1 is a symbolic link. The installation never writes through a link; remove it "
+                           "(its target was not touched) and try again.")
+                .arg(outcome.path));
+    case SafeFile::Outcome::Exists:
+        return cannotWrite(target, QStringLiteral("The file exists already and is never replaced."));
+    default:
+        return cannotWrite(target, outcome.system);
+    }
 }
 
 // Writes target as a copy of source with its permissions, replacing an
 // existing target in one step (a running copy of the program keeps running).
 bool copyReplacing(const QString &source, const QString &target, QString *error)
 {
-    const fs::path part = native(target + QStringLiteral(".part"));
-    std::error_code ec;
-    fs::copy_file(native(source), part, fs::copy_options::overwrite_existing, ec);
-    if (!ec)
-        fs::permissions(part, fs::status(native(source)).permissions(), ec);
-    if (!ec)
-        fs::rename(part, native(target), ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(part, ignored);
-        *error = cannotWrite(target, systemText(ec));
-        return false;
-    }
-    return true;
+    const SafeFile::Outcome outcome = SafeFile::copyReplacing(source, target);
+    if (!outcome.ok())
+        *error = writeFailure(target, outcome);
+    return outcome.ok();
 }
 
-// Writes target as a copy of source only when no file of that name exists;
-// the link step fails rather than replace one that appeared meanwhile.
+// Writes target as a copy of source only when no file of that name exists.
+// A new database is never world-writable: 0640 as far as the umask allows.
 bool copyKeeping(const QString &source, const QString &target, QString *error)
 {
-    const fs::path part = native(target + QStringLiteral(".part"));
-    std::error_code ec;
-    if (fs::exists(native(target), ec) || fs::is_symlink(native(target), ec)) {
-        *error = cannotWrite(target, QStringLiteral("The file exists already and is never replaced."));
-        return false;
-    }
-    fs::copy_file(native(source), part, fs::copy_options::overwrite_existing, ec);
-    if (!ec) {
-        fs::create_hard_link(part, native(target), ec);
-        // File systems without hard links: rename, after a last look.
-        if (ec && ec != std::errc::file_exists && !fs::exists(native(target))) {
-            ec.clear();
-            fs::rename(part, native(target), ec);
-        }
-    }
-    std::error_code ignored;
-    fs::remove(part, ignored);
-    if (ec) {
-        *error = cannotWrite(target, systemText(ec));
-        return false;
-    }
-    return true;
+    const SafeFile::Outcome outcome = SafeFile::copyKeeping(source, target, Schema::NewDatabaseMode());
+    if (!outcome.ok())
+        *error = writeFailure(target, outcome);
+    return outcome.ok();
 }
 
 bool writeResource(const QString &resource, const QString &target, QString *error)
 {
     QFile in(resource);
-    QSaveFile out(target);
     if (!in.open(QIODevice::ReadOnly)) {
         *error = cannotWrite(target, in.errorString());
         return false;
     }
-    if (!out.open(QIODevice::WriteOnly)) {
-        *error = cannotWrite(target, out.errorString());
-        return false;
-    }
-    out.write(in.readAll());
-    if (!out.commit()) {
-        *error = cannotWrite(target, out.errorString());
-        return false;
-    }
-    return true;
+    const SafeFile::Outcome outcome = SafeFile::writeReplacing(target, in.readAll(), 0644);
+    if (!outcome.ok())
+        *error = writeFailure(target, outcome);
+    return outcome.ok();
 }
 
 bool makeFolder(const QString &folder, QString *error)
@@ -162,6 +138,9 @@ InstallResult InstallSteps::run(const InstallPlan &plan, const QString &sourceFo
             return stop(error);
     }
     if (!writeResource(iconResource(), install + Setup::IconFile, &error))
+        return stop(error);
+    if (QFileInfo(source.filePath(Setup::PagesModule)).isFile()
+        && !copyReplacing(source.filePath(Setup::PagesModule), install + Setup::PagesModule, &error))
         return stop(error);
 
     // 4. Uninstaller.

@@ -23,11 +23,14 @@ QString iconResource();
 //  1. every source is present, or nothing is written;
 //  2. the removal entry (DisplayName, UninstallString, PathToHorvo) is
 //     recorded first, so that a run that stops later can still be removed;
-//  3. the program, its language modules and its icon are written to the
-//     install folder, replacing older ones;
+//  3. the program, its language modules, its icon and (when the source has
+//     it) the repair's SQLite extension are written to the install folder,
+//     replacing older ones; each is created anew as "<name>.part" and renamed
+//     into place, and a link at either name is refused;
 //  4. the uninstaller is written to ~/.local/bin;
 //  5. first installation: the template database is copied to the database
-//     folder; an existing file there is never replaced;
+//     folder (0640 as the umask allows), by way of "TimeData.mdb.part"
+//     created anew; an existing file or link there is never replaced;
 //  6. with shortcuts: Horvo.desktop on the desktop and in the menu folder,
 //     and the uninstaller's entry in the menu folder; each written file is
 //     recorded; a failure here is a warning only;

@@ -22,7 +22,7 @@ QString dataHome()
 
 QStringList Setup::programFiles()
 {
-    return { ProgramFile, SwedishModule, EnglishModule, IconFile };
+    return { ProgramFile, SwedishModule, EnglishModule, IconFile, PagesModule };
 }
 
 QString Setup::defaultInstallFolder()

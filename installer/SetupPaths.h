@@ -12,6 +12,8 @@ inline const QString ProgramFile = QStringLiteral("Horvo");
 inline const QString SwedishModule = QStringLiteral("Horvo.sve");
 inline const QString EnglishModule = QStringLiteral("Horvo.enu");
 inline const QString IconFile = QStringLiteral("Horvo.png");
+// The SQLite extension the database repair needs; written when the source has it.
+inline const QString PagesModule = QStringLiteral("horvo-pages.so");
 inline const QString UninstallerFile = QStringLiteral("HorvoUninstall");
 inline const QString DatabaseFile = QStringLiteral("TimeData.mdb");
 inline const QString ShortcutFile = QStringLiteral("Horvo.desktop");

@@ -10,7 +10,7 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql \
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools linguist-qt6 qt6-translations-l10n \
   libgl-dev libxkbcommon-dev libxcb1-dev libxcb-keysyms1-dev libxcb-screensaver0-dev \
-  sqlite3 postgresql-15 postgresql-client-15 \
+  sqlite3 libsqlite3-dev postgresql-15 postgresql-client-15 \
   xvfb xauth xdotool x11-utils trayer imagemagick poppler-utils \
   dbus dbus-daemon weston qt6-wayland \
   locales fonts-dejavu-core >/dev/null

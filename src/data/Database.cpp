@@ -1,5 +1,7 @@
 #include "data/Database.h"
+#include "data/DbMessage.h"
 #include "data/Query.h"
+#include "common/LogCategories.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -146,6 +148,25 @@ QString TDatabase::displayName(const QString &name)
     QString shown = name;
     shown.replace(password, QStringLiteral("\\1@"));
     return shown;
+}
+
+QString TDatabase::withPasswordOf(const QString &edited, const QString &previous)
+{
+    if (!isServerName(edited) || !isServerName(previous))
+        return edited;
+    const QUrl before(previous, QUrl::StrictMode);
+    QUrl after(edited, QUrl::StrictMode);
+    if (!before.isValid() || !after.isValid() || before.password().isEmpty())
+        return edited;
+    // The user part as typed: "user:secret@" or "user:@" names a password.
+    const int start = int(edited.indexOf(QLatin1String("://"))) + 3;
+    const int at = int(edited.indexOf(QLatin1Char('@'), start));
+    const int slash = int(edited.indexOf(QLatin1Char('/'), start));
+    const bool namesPassword = at >= 0 && (slash < 0 || at < slash) && edited.mid(start, at - start).contains(QLatin1Char(':'));
+    if (namesPassword || after.userName() != before.userName())
+        return edited;
+    after.setPassword(before.password(QUrl::FullyEncoded), QUrl::TolerantMode);
+    return after.toString(QUrl::FullyEncoded);
 }
 
 void TDatabase::connect(Tables tables)
@@ -309,11 +330,20 @@ void TDatabase::connectPostgreSQL()
         closeHandle();
         const QString text = rawText(e);
         const QString state = e.nativeErrorCode();
-        if (state.startsWith(QLatin1String("28")) || isAuthFailure(text))
+        if (state.startsWith(QLatin1String("28")) || isAuthFailure(text)) {
+            // Without a password in the URL libpq looked in ~/.pgpass (or $PGPASSFILE).
+            const QString hint = url.password().isEmpty()
+                ? QLatin1Char('\n')
+                    + QCoreApplication::translate("TDatabase",
+                        "Adressen har inget lösenord; det hämtas då från filen ~/.pgpass (eller $PGPASSFILE), "
+                        "som bara användaren själv får kunna läsa.")
+                : QString();
             throw DbError(QCoreApplication::translate("TDatabase",
                               "Databasservern %1 godtog inte användarnamnet eller lösenordet (användare %2).\n(%3)")
-                              .arg(server, url.userName(), text),
+                                  .arg(server, url.userName(), text)
+                    + hint,
                 DbError::Kind::AuthFailed);
+        }
         if (state == QLatin1String("3D000") || isMissingDatabase(text))
             throw DbError(
                 QCoreApplication::translate("TDatabase", "Databasen %1 finns inte på databasservern %2.\n(%3)")
@@ -434,6 +464,9 @@ void TDatabase::rollback()
 DbError TDatabase::errorFor(const QSqlError &error, const QString &what) const
 {
     const QString raw = rawText(error);
+    // The statement and the engine's whole text go to the log only.
+    const QString detail = what.isEmpty() ? raw : raw + QStringLiteral(" | statement: ") + what;
+    qCWarning(lcData).noquote() << "statement failed:" << QString(detail).replace(QLatin1Char('\n'), QLatin1Char(' '));
     bool locked = false;
     if (m_dialect.engine == Engine::SQLite) {
         const int code = sqliteCode(error);
@@ -446,21 +479,16 @@ DbError TDatabase::errorFor(const QSqlError &error, const QString &what) const
             || state == QLatin1String("55006");
         if (!locked && isLostConnection(error)) {
             m_connectionLost = true;
-            return DbError(QCoreApplication::translate("TDatabase", "Anslutningen till databasservern bröts.")
-                    + QLatin1Char('\n') + raw,
-                DbError::Kind::NoConnection);
+            return DbError(QCoreApplication::translate("TDatabase", "Anslutningen till databasservern bröts."),
+                DbError::Kind::NoConnection, detail);
         }
     }
     if (locked)
         return DbError(QCoreApplication::translate("TDatabase",
                            "Databasen används just nu av någon annan och kunde inte ändras. "
-                           "Försök igen om en stund.")
-                + QStringLiteral("\n(") + raw + QLatin1Char(')'),
-            DbError::Kind::Locked);
+                           "Försök igen om en stund."),
+            DbError::Kind::Locked, detail);
     if (!connected())
-        return DbError(noConnectionText() + QLatin1Char('\n') + raw, DbError::Kind::NoConnection);
-    QString message = raw;
-    if (!what.isEmpty())
-        message += QLatin1Char('\n') + what;
-    return DbError(message);
+        return DbError(noConnectionText(), DbError::Kind::NoConnection, detail);
+    return DbError(DbMessage::reason(m_dialect.engine, error), DbError::Kind::General, detail);
 }

@@ -61,6 +61,12 @@ public:
     // The database name as it may be shown: a server URL without its password.
     QString displayName() const;
     static QString displayName(const QString &name);
+    // The name the user edited from displayName(previous): a server URL that
+    // names no password (no ':' in its user part) gets previous's password
+    // back when it names the same user, so that editing the host or database
+    // keeps a password the user never saw. "user:@host" drops it (the client
+    // library then reads ~/.pgpass). Anything else is taken as edited.
+    static QString withPasswordOf(const QString &edited, const QString &previous);
     const Dialect &dialect() const { return m_dialect; }
 
     // Runs one statement (DDL, a few updates) directly; connects a closed

@@ -1,5 +1,7 @@
 #include "data/Schema.h"
 #include "data/Statements.h"
+#include "common/LogCategories.h"
+#include "common/SafeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,9 +13,14 @@
 #include <atomic>
 #include <optional>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace Schema {
 
 namespace {
+
+    QString firstLine(const QString &text) { return text.section(QLatin1Char('\n'), 0, 0); }
 
     // Runs the statements on a plain SQLite connection that may create its file.
     // Returns the first error's text, or an empty text.
@@ -37,7 +44,7 @@ namespace {
                 all << statements << QStringLiteral("COMMIT");
                 for (const QString &sql : std::as_const(all)) {
                     if (!q.exec(sql)) {
-                        error = q.lastError().text() + QLatin1Char('\n') + sql;
+                        error = q.lastError().text() + QStringLiteral("\nstatement: ") + sql;
                         break;
                     }
                 }
@@ -57,14 +64,49 @@ void CreateNewDatabaseFile(const QString &path)
     if (path.trimmed().isEmpty())
         throw DbError(
             QCoreApplication::translate("TDatabase", "Ingen databas är angiven."), DbError::Kind::FileMissing);
-    if (QFileInfo::exists(path))
-        throw DbError(QCoreApplication::translate("TDatabase", "%1 finns redan.").arg(shown));
+    // Created here, exclusively: SQLite would follow a link planted at the name.
+    SafeFile::Outcome outcome;
+    const int fd = SafeFile::createExclusive(QFileInfo(path).absoluteFilePath(), NewDatabaseMode(), &outcome);
+    if (fd < 0) {
+        if (outcome.kind == SafeFile::Outcome::Link)
+            throw DbError(QCoreApplication::translate("TDatabase",
+                "%1 är en symbolisk länk. Databasen skapas inte genom en länk; länkens mål har inte rörts.")
+                              .arg(shown));
+        if (outcome.kind == SafeFile::Outcome::Exists)
+            throw DbError(QCoreApplication::translate("TDatabase", "%1 finns redan.").arg(shown));
+        throw DbError(QCoreApplication::translate("TDatabase", "Databasen %1 kunde inte skapas: %2")
+                          .arg(shown, outcome.system));
+    }
+    ::close(fd);
     const QString error = writeNewFile(path, Sql::RegisterTablesCreate(Dialect { Engine::SQLite }));
     if (!error.isEmpty()) {
         QFile::remove(path);
         QFile::remove(path + QStringLiteral("-journal"));
-        throw DbError(QCoreApplication::translate("TDatabase", "Databasen %1 kunde inte skapas: %2").arg(shown, error));
+        qCWarning(lcData).noquote() << "new database" << path << "failed:" << error;
+        throw DbError(QCoreApplication::translate("TDatabase", "Databasen %1 kunde inte skapas: %2")
+                          .arg(shown, firstLine(error)));
     }
+}
+
+unsigned NewDatabaseMode()
+{
+    // The umask is read without changing it: another thread may create files.
+    mode_t mask = 022;
+    QFile status(QStringLiteral("/proc/self/status"));
+    bool found = false;
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("Umask:")) {
+                mask = mode_t(line.mid(6).trimmed().toUInt(&found, 8));
+                break;
+            }
+        }
+    }
+    if (!found) {
+        mask = ::umask(022);
+        ::umask(mask);
+    }
+    return 0640 & ~mask;
 }
 
 void CreateRegisterTables(TDatabase &db)

@@ -9,8 +9,13 @@ namespace Schema {
 
 // Writes a new, empty Horvo database file (SQLite): the four register tables
 // with their indexes, no period or backup tables. Throws DbError; refuses a
-// path that exists and leaves no file behind when it fails.
+// path that exists (a link too) and leaves no file behind when it fails. The
+// file is created exclusively with NewDatabaseMode().
 void CreateNewDatabaseFile(const QString &path);
+
+// The mode of a new database file: 0640 as far as the process's umask allows,
+// never writable by others.
+unsigned NewDatabaseMode();
 
 // The four register tables and their indexes, all or nothing, in the
 // database that db names: the answer to DbError::Kind::NoSchema from

@@ -1,5 +1,8 @@
 #include "maintenance/Archiving.h"
 
+#include "common/LogCategories.h"
+#include "data/DbMessage.h"
+
 #include "common/DayCount.h"
 #include "common/EntryLabel.h"
 #include "common/StringTable.h"
@@ -44,7 +47,7 @@ void Archiving::FormShow(const QDate &today)
     try {
         cbCopyUser << RegisterLabels::users(m_db);
     } catch (const DbError &e) {
-        m_ui.error(e.message());
+        m_ui.error(DbMessage::report(lcMaintenance(), tr("Användarna kunde inte läsas."), e));
     }
     dtpCopy = today.addDays(-120);
 }
@@ -65,7 +68,7 @@ void Archiving::cbCopyUserChange()
         psw = q->FieldText(QStringLiteral("psw"));
     } catch (const DbError &e) {
         // Without the password check the user may not be chosen.
-        m_ui.error(e.message());
+        m_ui.error(DbMessage::report(lcMaintenance(), tr("Användarens lösenord kunde inte läsas."), e));
         cbCopyUserIndex = 0;
         return;
     }
@@ -135,7 +138,7 @@ bool Archiving::CorelButton1Click()
         t.commit();
     } catch (const DbError &e) {
         busy.reset();
-        m_ui.error(e.message());
+        m_ui.error(DbMessage::report(lcMaintenance(), tr("De gamla perioderna kopierades inte; ingenting har ändrats."), e));
         return false;
     }
     busy.reset();

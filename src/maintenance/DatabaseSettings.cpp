@@ -6,8 +6,15 @@
 #include "settings/Registry.h"
 #include "settings/SettingsKeys.h"
 
+#include "common/LogCategories.h"
+
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QThread>
+#include <exception>
+#include <memory>
 #include <optional>
 
 DatabaseSettings::DatabaseSettings(TDatabase &dbMain, MaintenanceUi &ui)
@@ -26,14 +33,15 @@ QString DatabaseSettings::SizeText(const QString &path)
 
 void DatabaseSettings::refresh()
 {
-    lbldbSize = SizeText(eddbPath);
-    toolsEnabled = TDatabase::engineOf(eddbPath) == Engine::SQLite;
+    lbldbSize = SizeText(m_dbPath);
+    toolsEnabled = TDatabase::engineOf(m_dbPath) == Engine::SQLite;
 }
 
 void DatabaseSettings::FormShow()
 {
     auto reg = NewRegistry();
-    eddbPath = reg->OpenKey(Keys::Settings, false) ? reg->ReadString(Val::dbPath) : QString();
+    m_dbPath = reg->OpenKey(Keys::Settings, false) ? reg->ReadString(Val::dbPath) : QString();
+    eddbPath = TDatabase::displayName(m_dbPath);
     btnApplyEnabled = false;
     refresh();
 }
@@ -41,29 +49,31 @@ void DatabaseSettings::FormShow()
 void DatabaseSettings::eddbPathChange(const QString &text)
 {
     eddbPath = text;
+    m_dbPath = TDatabase::withPasswordOf(text, m_dbPath);
     btnApplyEnabled = true;
-    toolsEnabled = TDatabase::engineOf(eddbPath) == Engine::SQLite;
+    toolsEnabled = TDatabase::engineOf(m_dbPath) == Engine::SQLite;
 }
 
 void DatabaseSettings::Browsed(const QString &path)
 {
     eddbPath = QDir::toNativeSeparators(path);
+    m_dbPath = eddbPath;
     btnApplyEnabled = true;
     refresh();
 }
 
 QString DatabaseSettings::BrowseFolder() const
 {
-    if (eddbPath.isEmpty() || TDatabase::engineOf(eddbPath) != Engine::SQLite)
+    if (m_dbPath.isEmpty() || TDatabase::engineOf(m_dbPath) != Engine::SQLite)
         return QString();
-    return QFileInfo(eddbPath).absolutePath();
+    return QFileInfo(m_dbPath).absolutePath();
 }
 
 bool DatabaseSettings::btnApplyClick()
 {
-    if (TDatabase::engineOf(eddbPath) == Engine::SQLite) {
-        const QFileInfo info(eddbPath);
-        if (eddbPath.isEmpty() || !info.isFile()) {
+    if (TDatabase::engineOf(m_dbPath) == Engine::SQLite) {
+        const QFileInfo info(m_dbPath);
+        if (m_dbPath.isEmpty() || !info.isFile()) {
             m_ui.message(Str(65171));
             return false;
         }
@@ -77,7 +87,7 @@ bool DatabaseSettings::btnApplyClick()
     // the next start.
     try {
         TDatabase probe(QStringLiteral("dbSettingsProbe"));
-        probe.setDatabaseName(eddbPath);
+        probe.setDatabaseName(m_dbPath);
         // A database without Horvo's tables is offered them at the next start.
         probe.connect(TDatabase::Tables::Optional);
     } catch (const DbError &e) {
@@ -85,10 +95,12 @@ bool DatabaseSettings::btnApplyClick()
         return false;
     }
     auto reg = NewRegistry();
-    if (!reg->OpenKey(Keys::Settings, true) || !reg->WriteString(Val::dbPath, eddbPath)) {
+    if (!reg->OpenKey(Keys::Settings, true) || !reg->WriteString(Val::dbPath, m_dbPath)) {
+        qCWarning(lcMaintenance).noquote() << "dbPath not stored:" << reg->LastError();
         m_ui.error(tr("Sökvägen kunde inte sparas i inställningarna.\n%1").arg(reg->LastError()));
         return false;
     }
+    eddbPath = TDatabase::displayName(m_dbPath);
     btnApplyEnabled = false;
     refresh();
     m_ui.message(Str(65173));
@@ -112,17 +124,67 @@ void DatabaseSettings::reopenMain()
     }
 }
 
-DatabaseSettings::ToolRun DatabaseSettings::runTool(const std::function<void()> &work, QString *error)
+namespace {
+
+// Runs work on a thread of its own while this thread's events go on without
+// user input (the window repaints, nothing can be clicked twice); a DbError
+// of the work is thrown here.
+void runOffThread(const std::function<void()> &work)
+{
+    std::exception_ptr failure;
+    QEventLoop loop;
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }));
+    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    thread->start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    thread->wait();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+// A table of the database as the user knows it.
+QString tableText(const QString &table)
+{
+    static const QRegularExpression period(QStringLiteral("^([0-9]+)$"));
+    static const QRegularExpression backup(QStringLiteral("^([0-9]+)Backup$"), QRegularExpression::CaseInsensitiveOption);
+    if (const auto m = period.match(table); m.hasMatch())
+        return DatabaseSettings::tr("Perioder för användare %1").arg(m.captured(1));
+    if (const auto m = backup.match(table); m.hasMatch())
+        return DatabaseSettings::tr("Arkiverade perioder för användare %1").arg(m.captured(1));
+    const QString lower = table.toLower();
+    if (lower == QLatin1String("users"))
+        return DatabaseSettings::tr("Användare");
+    if (lower == QLatin1String("uppdragsgivare"))
+        return DatabaseSettings::tr("Uppdragsgivare");
+    if (lower == QLatin1String("arbetsuppgifter"))
+        return DatabaseSettings::tr("Arbetsuppgifter");
+    if (lower == QLatin1String("prislista"))
+        return DatabaseSettings::tr("Prislista");
+    return DatabaseSettings::tr("Tabellen %1").arg(table);
+}
+
+} // namespace
+
+DatabaseSettings::ToolRun DatabaseSettings::runTool(const QString &doing, const std::function<void()> &work, QString *error)
 {
     if (!toolsEnabled || !confirmed())
         return ToolRun::Declined;
     m_dbMain.disconnect();
     ToolRun run = ToolRun::Done;
     m_ui.busy(true);
+    m_ui.progress(doing);
     try {
-        work();
+        runOffThread(work);
     } catch (const DbError &e) {
+        // The reason in words for the user; the engine's text to the log.
         *error = e.message();
+        qCWarning(lcMaintenance).noquote() << doing << "failed:" << e.message() << "|" << e.detail();
         run = ToolRun::Failed;
     }
     m_ui.busy(false);
@@ -133,12 +195,16 @@ DatabaseSettings::ToolRun DatabaseSettings::runTool(const std::function<void()> 
 bool DatabaseSettings::btnCompressClick()
 {
     QString why;
-    const ToolRun run = runTool([this] { SqliteTools::Compact(eddbPath, busyTimeoutMs); }, &why);
+    const QString file = m_dbPath;
+    const int timeout = busyTimeoutMs;
+    const ToolRun run
+        = runTool(tr("Databasen komprimeras..."), [file, timeout] { SqliteTools::Compact(file, timeout); }, &why);
     if (run == ToolRun::Declined)
         return false;
     if (run == ToolRun::Failed) {
         m_ui.message(tr("Det gick inte att komprimera databasen.\n"
-                        "Kontrollera att ingen är ansluten, starta om Horvo och försök igen."));
+                        "Kontrollera att ingen är ansluten, starta om Horvo och försök igen.")
+            + (why.isEmpty() ? QString() : QStringLiteral("\n\n") + why));
         return false;
     }
     m_ui.message(tr("Databasen blev komprimerad."));
@@ -146,27 +212,74 @@ bool DatabaseSettings::btnCompressClick()
     return true;
 }
 
+QString DatabaseSettings::RepairReport(const SqliteTools::RepairResult &result)
+{
+    QString text = tr("Databasen blev reparerad");
+    if (!result.wasDamaged)
+        return text;
+    // The tables the damage touched by name; the whole ones in one line, so
+    // that twenty users do not make a message taller than the screen.
+    QStringList lines;
+    int wholeTables = 0;
+    qint64 wholeRows = 0;
+    for (const SqliteTools::TableRepair &t : result.tables) {
+        if (!t.damaged && t.putBack == 0 && !t.mayMiss()) {
+            ++wholeTables;
+            wholeRows += t.rows;
+            continue;
+        }
+        QString line;
+        if (t.missing() > 0)
+            line = tr("%1: %2 rader räddades, %3 rader saknas.").arg(tableText(t.table)).arg(t.rows).arg(t.missing());
+        else if (t.mayMiss())
+            line = tr("%1: %2 rader räddades, rader kan saknas.").arg(tableText(t.table)).arg(t.rows);
+        else
+            line = tr("%1: %2 rader.").arg(tableText(t.table)).arg(t.rows);
+        if (t.putBack > 0)
+            line += QLatin1Char(' ') + tr("%1 av dem hittades utanför tabellen och lades tillbaka.").arg(t.putBack);
+        lines << line;
+    }
+    if (wholeTables > 0)
+        lines << tr("Övriga tabeller (%1) var hela: %2 rader.").arg(wholeTables).arg(wholeRows);
+    text += QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
+    if (result.unassigned > 0)
+        text += QStringLiteral("\n\n")
+            + tr("%1 rader kunde inte föras till någon tabell. De finns i tabellen %2 i den reparerade databasen.")
+                  .arg(result.unassigned)
+                  .arg(SqliteTools::LostRowsTable);
+    text += QStringLiteral("\n\n")
+        + (result.mayMiss() ? tr("Rader kan saknas i den reparerade databasen.")
+                            : tr("Inga rader saknas i den reparerade databasen."))
+        + QLatin1Char(' ')
+        + tr("Den skadade filen finns kvar som %1.").arg(QDir::toNativeSeparators(result.keptAs));
+    if (!result.notKept.isEmpty())
+        text += QStringLiteral("\n\n")
+            + tr("Den reparerade filen kunde inte få samma %1 som den gamla; andra användare kan ha förlorat "
+                 "åtkomsten till den.")
+                  .arg(result.notKept.join(tr(" och ")));
+    return text;
+}
+
 bool DatabaseSettings::btnRepairClick()
 {
     SqliteTools::RepairResult result;
     QString why;
-    const ToolRun run = runTool([&] { result = SqliteTools::Repair(eddbPath, busyTimeoutMs); }, &why);
+    const QString file = m_dbPath;
+    const int timeout = busyTimeoutMs;
+    const ToolRun run = runTool(
+        tr("Databasen kontrolleras och repareras..."),
+        [&result, file, timeout] { result = SqliteTools::Repair(file, timeout); }, &why);
     if (run == ToolRun::Declined)
         return false;
     if (run == ToolRun::Failed) {
         m_ui.message(tr("Det gick inte att reparera databasen.\n"
                         "Kontrollera att ingen är ansluten, starta om Horvo och försök igen.")
-                     + QStringLiteral("\n\n") + why);
+            + (why.isEmpty() ? QString() : QStringLiteral("\n\n") + why));
         return false;
     }
-    QString text = tr("Databasen blev reparerad");
     if (result.wasDamaged)
-        text += QStringLiteral("\n\n")
-            + tr("%1 rader räddades, %2 rader gick inte att läsa. Den skadade filen finns kvar som %3.")
-                  .arg(result.rowsCopied)
-                  .arg(result.rowsLost)
-                  .arg(QDir::toNativeSeparators(result.keptAs));
-    m_ui.message(text);
+        qCInfo(lcMaintenance).noquote() << "repair of" << file << "done:" << RepairReport(result).simplified();
+    m_ui.message(RepairReport(result));
     refresh();
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/HelpText.h"
+#include "data/SqliteTools.h"
 #include "maintenance/MaintenanceUi.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,8 @@ class DatabaseSettings {
 public:
     DatabaseSettings(TDatabase &dbMain, MaintenanceUi &ui);
 
+    // The path as shown: a server URL without its password. The password
+    // stays in the logic (dbPath()) while other parts of the URL are edited.
     QString eddbPath;
     bool btnApplyEnabled = false;
     QString lbldbSize;
@@ -37,6 +40,13 @@ public:
     bool btnCompressClick();
     bool btnRepairClick();
 
+    // The database path with a server password kept from the store.
+    QString dbPath() const { return m_dbPath; }
+
+    // The repair's report for the user: per table what was recovered, and
+    // plainly whether rows may be missing.
+    static QString RepairReport(const SqliteTools::RepairResult &result);
+
     // "<bytes> byte" for an existing file, else "Okänt".
     static QString SizeText(const QString &path);
     static HelpText Help();
@@ -46,10 +56,11 @@ private:
     enum class ToolRun { Declined, Failed, Done };
     // Asks, closes the main connection, runs work under the wait cursor and
     // opens the connection again; a failure's text goes to error.
-    ToolRun runTool(const std::function<void()> &work, QString *error);
+    ToolRun runTool(const QString &doing, const std::function<void()> &work, QString *error);
     void reopenMain();
     void refresh();
 
+    QString m_dbPath;
     TDatabase &m_dbMain;
     MaintenanceUi &m_ui;
 };

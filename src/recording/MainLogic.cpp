@@ -6,7 +6,7 @@
 
 #include "common/Duration.h"
 #include "common/EntryLabel.h"
-#include "common/Log.h"
+#include "common/LogCategories.h"
 #include "common/Numbers.h"
 #include "common/StringTable.h"
 #include "data/Query.h"

@@ -2,7 +2,7 @@
 #include "recording/MainUi.h"
 #include "recording/PeriodTimes.h"
 
-#include "common/Log.h"
+#include "common/LogCategories.h"
 #include "common/Numbers.h"
 #include "data/Database.h"
 #include "data/PeriodTable.h"

@@ -153,3 +153,14 @@ bool UsersEditor::btnDeleteClick()
     EditorCommon::FinishDelete(m_ui, 65197, [this] { LoadUsers(); });
     return true;
 }
+
+QString UsersEditor::PasswordHint()
+{
+    return QCoreApplication::translate("UsersEditor",
+        "Användarens lösenord (valfritt).\n"
+        "Lösenordet hindrar att någon annan på en delad dator av misstag eller i förbigående väljer användaren "
+        "och ser, ändrar eller rapporterar hans eller hennes perioder.\n"
+        "Det är ett lås, ingen hemlighet: lösenordet sparas i databasen i en form som kan läsas tillbaka, så "
+        "det skyddar inte mot den som kan läsa databasfilen. Använd inte ett lösenord som används någon "
+        "annanstans.");
+}

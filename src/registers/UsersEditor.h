@@ -11,6 +11,9 @@
 // Database failures are shown through EditorUi::message and change nothing.
 class UsersEditor {
 public:
+    // The password fields' help: what a user's password protects and what not.
+    static QString PasswordHint();
+
     UsersEditor(TDatabase &db, EditorUi &ui);
 
     // --- controls ---

@@ -1,6 +1,10 @@
 #include "settings/Registry.h"
 
+#include "common/SafeFile.h"
+#include "common/LogCategories.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -8,6 +12,10 @@
 #include <QVariant>
 
 #include <limits>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -99,6 +107,38 @@ bool prepareStore(const QSqlDatabase &db, QString &error)
     return executeAll(db, { { kCreateKeys, {} }, { kCreateVals, {} } }, error);
 }
 
+// Folders made for the store are the user's alone (0700): the store may hold
+// a server password in dbPath. Existing folders are left as they are.
+bool makePrivateFolder(const QString &folder)
+{
+    if (QFileInfo(folder).isDir())
+        return true;
+    const QString parent = QFileInfo(folder).absolutePath();
+    if (parent != folder && !makePrivateFolder(parent))
+        return false;
+    return ::mkdir(QFile::encodeName(folder).constData(), 0700) == 0 || errno == EEXIST;
+}
+
+// A new store file is created 0600 before SQLite opens it (SQLite would make
+// it as the umask allows, 0644 as a rule). An existing file, or a link the
+// user made to one, is used as it is.
+bool createPrivateFile(const QString &file, QString &error)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(file).constData(), &st) == 0)
+        return true;
+    SafeFile::Outcome outcome;
+    const int fd = SafeFile::createExclusive(file, 0600, &outcome);
+    if (fd >= 0) {
+        ::close(fd);
+        return true;
+    }
+    if (outcome.kind == SafeFile::Outcome::Exists || outcome.kind == SafeFile::Outcome::Link)
+        return true; // made by another process meanwhile
+    error = QStringLiteral("Settings store %1: %2").arg(file, outcome.system);
+    return false;
+}
+
 // The process keeps one open connection per store file, made on first use. A
 // store that cannot be opened is tried again at the next access.
 bool storeConnection(const QString &file, QSqlDatabase &out, QString &error)
@@ -110,10 +150,12 @@ bool storeConnection(const QString &file, QSqlDatabase &out, QString &error)
             return true;
     }
     const QString folder = QFileInfo(file).absolutePath();
-    if (!QDir().mkpath(folder)) {
+    if (!makePrivateFolder(folder)) {
         error = QStringLiteral("Settings store %1: the folder %2 cannot be created").arg(file, folder);
         return false;
     }
+    if (!createPrivateFile(file, error))
+        return false;
     bool ok = false;
     {
         QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
@@ -129,6 +171,7 @@ bool storeConnection(const QString &file, QSqlDatabase &out, QString &error)
             out = db;
         } else {
             error = QStringLiteral("Settings store %1: %2").arg(file, why);
+            qCWarning(lcSettings).noquote() << error;
             db.close();
         }
     }

@@ -3,6 +3,12 @@
 // transactions and two programs writing one database.
 #include "DataFixture.h"
 #include "data/Statements.h"
+#include "data/DbMessage.h"
+#include "common/LogCategories.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QUrl>
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -612,6 +618,149 @@ private slots:
             e = attempt(socketUrl);
             QVERIFY2(!e, e ? qPrintable(e->message()) : "");
         }
+    }
+
+    // A URL without a password lets the client library read the password
+    // file (~/.pgpass, or PGPASSFILE); a wrong one there fails as a login,
+    // with a hint at the file, and never shows a password.
+    void serverPasswordFromPasswordFile()
+    {
+        const QString server = testServerUrl();
+        if (server.isEmpty())
+            QSKIP("HORVO_TEST_PG_URL is not set");
+        const QUrl base(server);
+        QUrl bare = base;
+        bare.setPassword(QString());
+        QTemporaryDir dir;
+        const QString passFile = dir.filePath(QStringLiteral("pgpass"));
+        const auto writePassFile = [&](const QString &password) {
+            QFile f(passFile);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QStringLiteral("*:*:*:%1:%2\n").arg(base.userName(), password).toUtf8());
+            f.close();
+            QVERIFY(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        };
+        const QByteArray before = qgetenv("PGPASSFILE");
+        qputenv("PGPASSFILE", passFile.toUtf8());
+        writePassFile(base.password());
+        std::optional<DbError> failure;
+        try {
+            TDatabase db(QStringLiteral("pgpass"));
+            db.setDatabaseName(bare.toString());
+            db.connect(TDatabase::Tables::Optional);
+            QVERIFY(db.connected());
+        } catch (const DbError &e) {
+            failure = e;
+        }
+        writePassFile(QStringLiteral("wrong-one"));
+        std::optional<DbError> refused;
+        try {
+            TDatabase db(QStringLiteral("pgpass"));
+            db.setDatabaseName(bare.toString());
+            db.connect(TDatabase::Tables::Optional);
+        } catch (const DbError &e) {
+            refused = e;
+        }
+        if (before.isNull())
+            qunsetenv("PGPASSFILE");
+        else
+            qputenv("PGPASSFILE", before);
+        QVERIFY2(!failure, failure ? qPrintable(failure->message()) : "");
+        QVERIFY(refused);
+        QCOMPARE(refused->kind(), DbError::Kind::AuthFailed);
+        QVERIFY2(refused->message().contains(QStringLiteral("~/.pgpass")), qPrintable(refused->message()));
+        QVERIFY(!refused->message().contains(base.password()) && !refused->detail().contains(base.password()));
+    }
+
+    // The name shown for a database never holds a server password; an edit of
+    // the shown name keeps the hidden password unless it names one itself.
+    void serverPasswordNeverShown_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("edited");
+        QTest::addColumn<QString>("kept");
+        const QString url = QStringLiteral("postgresql://anna:s%3Acret@db.example:5432/horvo");
+        QTest::newRow("host edited") << url << "postgresql://anna@db.example:5432/horvo"
+                                     << "postgresql://anna@db2.example:5432/horvo"
+                                     << "postgresql://anna:s%3Acret@db2.example:5432/horvo";
+        QTest::newRow("nothing edited") << url << "postgresql://anna@db.example:5432/horvo"
+                                        << "postgresql://anna@db.example:5432/horvo" << url;
+        QTest::newRow("another user") << url << "postgresql://anna@db.example:5432/horvo"
+                                      << "postgresql://bo@db.example:5432/horvo"
+                                      << "postgresql://bo@db.example:5432/horvo";
+        QTest::newRow("new password typed") << url << "postgresql://anna@db.example:5432/horvo"
+                                            << "postgresql://anna:new@db.example:5432/horvo"
+                                            << "postgresql://anna:new@db.example:5432/horvo";
+        QTest::newRow("password emptied: the password file") << url << "postgresql://anna@db.example:5432/horvo"
+                                                             << "postgresql://anna:@db.example:5432/horvo"
+                                                             << "postgresql://anna:@db.example:5432/horvo";
+        QTest::newRow("socket folder") << "postgresql://anna:pw@/horvo?host=/run/postgresql"
+                                       << "postgresql://anna@/horvo?host=/run/postgresql"
+                                       << "postgresql://anna@/horvo2?host=/run/postgresql"
+                                       << "postgresql://anna:pw@/horvo2?host=/run/postgresql";
+        QTest::newRow("a file chosen instead") << url << "postgresql://anna@db.example:5432/horvo"
+                                               << "/srv/horvo/TimeData.mdb" << "/srv/horvo/TimeData.mdb";
+        QTest::newRow("no password stored") << "postgresql://anna@db/horvo" << "postgresql://anna@db/horvo"
+                                            << "postgresql://anna@db/other" << "postgresql://anna@db/other";
+    }
+
+    void serverPasswordNeverShown()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(QString, edited);
+        QFETCH(QString, kept);
+        QCOMPARE(TDatabase::displayName(stored), shown);
+        QCOMPARE(TDatabase::withPasswordOf(edited, stored), kept);
+    }
+
+    // A failed statement's message says what went wrong in words; the
+    // statement and the engine's text go to the log (horvo.data) only.
+    void failedStatementMessageHoldsNoSql_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a missing table") << ""
+                                         << "INSERT INTO \"77\" (DatumTidIn) VALUES (:P1)"
+                                         << "En tabell som behövs saknas i databasen.";
+        QTest::newRow("a rule broken") << "CREATE TABLE \"78\" (ID INTEGER NOT NULL, DatumTidIn DOUBLE PRECISION)"
+                                       << "INSERT INTO \"78\" (DatumTidIn) VALUES (:P1)"
+                                       << "Ändringen bryter mot en regel i databasen: ";
+        QTest::newRow("a read-only database") << "PRAGMA query_only = ON"
+                                              << "INSERT INTO Users (Nr, FullNamn) VALUES (:P1, 'x')"
+                                              << "Databasen är skrivskyddad.";
+    }
+
+    void failedStatementMessageHoldsNoSql()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, statement);
+        QFETCH(QString, message);
+        TempDatabase t;
+        if (t.onServer() && setup.startsWith(QLatin1String("PRAGMA")))
+            setup = QStringLiteral("SET default_transaction_read_only = on");
+        if (!setup.isEmpty())
+            t.exec(setup);
+        TQuery q(t.db);
+        q.SetSQL(statement);
+        q.ParamFloat(QStringLiteral("P1"), 1.5);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("statement failed:.*INSERT INTO")));
+        std::optional<DbError> error;
+        try {
+            q.ExecSQL();
+        } catch (const DbError &e) {
+            error = e;
+        }
+        QVERIFY(error);
+        QVERIFY2(error->message().startsWith(message), qPrintable(error->message()));
+        QVERIFY(error->detail().contains(QStringLiteral("INSERT INTO")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Perioden kunde inte sparas\\. \\|")));
+        const QString shown = DbMessage::report(lcRecording(), QStringLiteral("Perioden kunde inte sparas."), *error);
+        QCOMPARE(shown, QStringLiteral("Perioden kunde inte sparas.\n\n") + error->message());
+        for (const char *sql : { "INSERT", "INTO", "VALUES", ":P1" })
+            QVERIFY2(!shown.contains(QLatin1String(sql)), qPrintable(shown));
     }
 
     // A server connection that was cut fails its next statement with a

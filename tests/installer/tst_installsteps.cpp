@@ -8,6 +8,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <sys/stat.h>
+
 class TestInstallSteps : public QObject {
     Q_OBJECT
 private slots:
@@ -26,6 +28,10 @@ private slots:
     void databaseAppearedIsNotReplaced();
     void reinstallReplacesProgramOnly();
     void installsFromTheBuild();
+    void plantedLinkIsRefused_data();
+    void plantedLinkIsRefused();
+    void newDatabaseIsNeverWorldWritable_data();
+    void newDatabaseIsNeverWorldWritable();
 };
 
 // What is in the database folder before the check.
@@ -334,6 +340,77 @@ void TestInstallSteps::unwritableProgramFileStops()
     QVERIFY(!InstallFixture::keyExists(Keys::Settings));
     QCOMPARE(InstallFixture::value(Keys::Uninstall, Val::PathToHorvo), plan.installFolder);
     QVERIFY(!QFile::exists(plan.installFolder + QStringLiteral("Horvo.part")));
+}
+
+// Another user of a shared folder plants a link where the installer writes:
+// the installation stops with a message, and the link's target is untouched.
+void TestInstallSteps::plantedLinkIsRefused_data()
+{
+    QTest::addColumn<QString>("where"); // "database" or "install" folder
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("dangling"); // the link points at nothing yet
+    QTest::newRow("database work file") << "database" << "TimeData.mdb.part" << false;
+    QTest::newRow("database work file to a new file") << "database" << "TimeData.mdb.part" << true;
+    QTest::newRow("the database itself, pointing at nothing") << "database" << "TimeData.mdb" << true;
+    QTest::newRow("program work file") << "install" << "Horvo.part" << false;
+    QTest::newRow("the program itself") << "install" << "Horvo" << false;
+}
+
+void TestInstallSteps::plantedLinkIsRefused()
+{
+    QFETCH(QString, where);
+    QFETCH(QString, name);
+    QFETCH(bool, dangling);
+    InstallFixture f;
+    const InstallPlan plan = f.plan();
+    const QString victim = f.path(QStringLiteral("victim/precious"));
+    QVERIFY(QDir().mkpath(QFileInfo(victim).path()));
+    if (!dangling) {
+        QFile v(victim);
+        QVERIFY(v.open(QIODevice::WriteOnly));
+        v.write("precious");
+    }
+    const QString link = (where == QLatin1String("database") ? plan.databaseFolder : plan.installFolder) + name;
+    QVERIFY(QFile::link(victim, link));
+
+    const InstallResult r = InstallSteps::run(plan, f.source);
+    QVERIFY(!r.ok);
+    QVERIFY2(r.error.contains(QStringLiteral("is a symbolic link")) && r.error.contains(link), qPrintable(r.error));
+    if (dangling)
+        QVERIFY(!QFileInfo::exists(victim));
+    else
+        QCOMPARE(InstallFixture::contentOf(victim), QByteArray("precious"));
+    QVERIFY(QFileInfo(link).isSymLink());
+    // dbPath never names a file the installer did not write.
+    QVERIFY(!InstallFixture::keyExists(Keys::Settings));
+}
+
+// A new database is 0640 as far as the umask allows: never writable by
+// others, not even with an umask of 0.
+void TestInstallSteps::newDatabaseIsNeverWorldWritable_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("umask 000") << 0000 << 0640;
+    QTest::newRow("umask 022") << 0022 << 0640;
+    QTest::newRow("umask 027") << 0027 << 0640;
+    QTest::newRow("umask 077") << 0077 << 0600;
+}
+
+void TestInstallSteps::newDatabaseIsNeverWorldWritable()
+{
+    QFETCH(int, mask);
+    QFETCH(int, mode);
+    InstallFixture f;
+    const InstallPlan plan = f.plan();
+    const mode_t before = ::umask(mode_t(mask));
+    const InstallResult r = InstallSteps::run(plan, f.source);
+    ::umask(before);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(plan.databaseFile()).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), mode);
+    QVERIFY(!QFileInfo::exists(plan.databaseFile() + QStringLiteral(".part")));
 }
 
 void TestInstallSteps::databaseAppearedIsNotReplaced()

@@ -1,6 +1,8 @@
 // Moving a user's old periods into the user's backup table.
 #include "MaintenanceFixture.h"
 
+#include <QRegularExpression>
+
 #include "common/StringTable.h"
 #include "maintenance/Archiving.h"
 
@@ -149,8 +151,17 @@ void TestArchiving::declinedOrFailedRunChangesNothing()
                                    "Uppdragsgivare INTEGER, Projekt INTEGER, DatumTidUt DOUBLE, Aktiv BOOLEAN, "
                                    "TotalTid DOUBLE, Anteckning TEXT, Kostnad DOUBLE, PauseTid DOUBLE)"));
     f.db.execDirect(QStringLiteral("INSERT INTO \"4Backup\" (ID) VALUES (%1)").arg(two));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("statement failed:.*INSERT INTO")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^De gamla perioderna kopierades inte")));
     QVERIFY(!a.CorelButton1Click());
     QCOMPARE(f.ui.errors.size(), 1);
+    // What failed in words, the reason, and never the statement.
+    const QString error = f.ui.errors[0];
+    QVERIFY2(error.startsWith(QStringLiteral("De gamla perioderna kopierades inte; ingenting har ändrats.\n\n"
+                                             "Ändringen bryter mot en regel i databasen: ")),
+        qPrintable(error));
+    for (const char *sql : { "INSERT", "SELECT", "\"4", ":P1" })
+        QVERIFY2(!error.contains(QLatin1String(sql)), qPrintable(error));
     QVERIFY(f.ui.messages.isEmpty());
     QCOMPARE(f.ids(QStringLiteral("4")), (QList<int>{one, two}));
     QCOMPARE(f.ids(QStringLiteral("4Backup")), QList<int>{two});

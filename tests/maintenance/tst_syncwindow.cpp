@@ -17,6 +17,7 @@ class TstSyncWindow : public QObject {
 
 private slots:
     void driveTheWindow();
+    void serverPasswordNeverShown();
 };
 
 namespace {
@@ -114,6 +115,33 @@ void TstSyncWindow::driveTheWindow()
     QVERIFY(!control<QCheckBox>(again, "cbPreview")->isChecked());
     QVERIFY(control<QRadioButton>(again, "rbSync")->isChecked());
     QCOMPARE(control<QLineEdit>(again, "edsyncpath")->text(), f.otherFile);
+}
+
+// The path field shows a server URL without its password; a click after an
+// edit of another part still uses it, and the message names no password.
+void TstSyncWindow::serverPasswordNeverShown()
+{
+    SyncFixture f;
+    {
+        auto reg = NewRegistry();
+        QVERIFY(reg->OpenKey(Keys::Settings, true));
+        QVERIFY(reg->WriteString(Val::SyncPath, QStringLiteral("postgresql://anna:s3cret-pw@127.0.0.1:1/horvo")));
+        QVERIFY(reg->WriteString(Val::FirstSync, QStringLiteral("1")));
+    }
+    TfrmSync w(f.db);
+    QStringList messages;
+    w.onMessage = [&](const QString &text) { messages << text; };
+    w.FormShow();
+    auto *path = control<QLineEdit>(w, "edsyncpath");
+    QCOMPARE(path->text(), QStringLiteral("postgresql://anna@127.0.0.1:1/horvo"));
+    path->setText(QStringLiteral("postgresql://anna@127.0.0.1:1/horvo2"));
+    control<QPushButton>(w, "btnSync")->click();
+    QCOMPARE(messages.size(), 1); // the server cannot be reached
+    QVERIFY2(!messages[0].contains(QStringLiteral("s3cret")), qPrintable(messages[0]));
+    // Shown again, the remembered path comes back, still without its password.
+    w.FormShow();
+    QCOMPARE(path->text(), QStringLiteral("postgresql://anna@127.0.0.1:1/horvo"));
+    QCOMPARE(f.registryText(Val::SyncPath), QStringLiteral("postgresql://anna:s3cret-pw@127.0.0.1:1/horvo"));
 }
 
 QTEST_MAIN(TstSyncWindow)

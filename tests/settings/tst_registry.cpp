@@ -6,6 +6,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 #include <QtTest>
 
 #include <climits>
@@ -238,6 +240,26 @@ private slots:
         // One row per key of the path, however often it was spelt differently.
         Admin admin(storeFile());
         QCOMPARE(admin.value("SELECT count(*) FROM keys").toInt(), int(expectedPath.count('\\')) + 1);
+    }
+
+    // The store may hold a server password (dbPath): it is created 0600, and
+    // the folders made for it 0700, whatever the umask.
+    void storeIsPrivate()
+    {
+        const mode_t before = ::umask(0);
+        {
+            auto reg = NewRegistry();
+            QVERIFY(reg->OpenKey(Keys::Settings, true));
+            QVERIFY(reg->WriteString(Val::dbPath, QStringLiteral("postgresql://anna:secret@db/horvo")));
+        }
+        ::umask(before);
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(storeFile()).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 0777), 0600);
+        for (const QString &folder : { QFileInfo(storeFile()).absolutePath(), m_dir->filePath(QStringLiteral("config")) }) {
+            QCOMPARE(::stat(QFile::encodeName(folder).constData(), &st), 0);
+            QCOMPARE(int(st.st_mode & 0777), 0700);
+        }
     }
 
     void openForReadingCreatesNothing()

@@ -29,8 +29,26 @@ bool MaintenanceDialogs::askYesNo(const QString &caption, const QString &text)
 
 void MaintenanceDialogs::busy(bool on)
 {
-    if (on)
+    if (on) {
         HourglassOn();
-    else
-        HourglassOff();
+        return;
+    }
+    HourglassOff();
+    delete m_progress;
+}
+
+void MaintenanceDialogs::progress(const QString &text)
+{
+    // No cancel button: the job runs to its end (one transaction) or fails whole.
+    if (!m_progress) {
+        m_progress = new QProgressDialog(text, QString(), 0, 0, m_owner);
+        m_progress->setObjectName(QStringLiteral("dlgProgress"));
+        m_progress->setWindowTitle(QStringLiteral("Horvo"));
+        m_progress->setWindowModality(Qt::WindowModal);
+        m_progress->setMinimumDuration(0);
+        m_progress->setAutoClose(false);
+        m_progress->setAutoReset(false);
+    }
+    m_progress->setLabelText(text);
+    m_progress->show();
 }

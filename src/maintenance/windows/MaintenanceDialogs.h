@@ -1,6 +1,9 @@
 #pragma once
 #include "maintenance/MaintenanceUi.h"
 
+#include <QPointer>
+#include <QProgressDialog>
+
 #include <functional>
 
 class QWidget;
@@ -21,7 +24,9 @@ public:
     bool askYesNo(const QString &caption, const QString &text) override;
     int askPassword(int userNr) override { return onPassword ? onPassword(userNr) : 0; }
     void busy(bool on) override;
+    void progress(const QString &text) override;
 
 private:
     QWidget *m_owner;
+    QPointer<QProgressDialog> m_progress;
 };

@@ -1,6 +1,8 @@
 #include "maintenance/windows/TfrmSync.h"
 #include "ui_TfrmSync.h"
 
+#include "data/Database.h"
+
 #include "common/windows/Tfrmhelp.h"
 #include "maintenance/windows/TfrmSyncInfo.h"
 
@@ -39,13 +41,14 @@ void TfrmSync::prepareAndShow()
 
 void TfrmSync::FormShow()
 {
-    // A path typed at an earlier showing stays unless one is remembered.
-    m_logic.edsyncpath = ui->edsyncpath->text();
+    // A path typed at an earlier showing stays unless one is remembered. A
+    // server password is never shown; it stays in the logic.
+    m_logic.edsyncpath = TDatabase::withPasswordOf(ui->edsyncpath->text(), m_logic.edsyncpath);
     m_logic.FormShow(*this);
     ui->cbUsers->clear();
     ui->cbUsers->addItems(m_logic.cbUsers);
     ui->cbUsers->setCurrentIndex(m_logic.cbUsersIndex);
-    ui->edsyncpath->setText(m_logic.edsyncpath);
+    ui->edsyncpath->setText(TDatabase::displayName(m_logic.edsyncpath));
     ui->cbPreview->setChecked(m_logic.cbPreview);
     switch (m_logic.type) {
     case SyncType::Import:
@@ -73,7 +76,7 @@ void TfrmSync::btnBrowseClick()
 
 void TfrmSync::btnSyncClick()
 {
-    m_logic.edsyncpath = ui->edsyncpath->text();
+    m_logic.edsyncpath = TDatabase::withPasswordOf(ui->edsyncpath->text(), m_logic.edsyncpath);
     m_logic.cbUsersIndex = qMax(0, ui->cbUsers->currentIndex());
     m_logic.cbPreview = ui->cbPreview->isChecked();
     m_logic.btnSyncClick(*this);

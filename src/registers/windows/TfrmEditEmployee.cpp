@@ -11,6 +11,9 @@ TfrmEditEmployee::TfrmEditEmployee(
     , m_logic(db, m_dialogs)
 {
     ui->setupUi(this);
+    // What the password protects, and what it does not, where it is typed.
+    for (QWidget *w : { static_cast<QWidget *>(ui->edPassword1), static_cast<QWidget *>(ui->Shape4) })
+        w->setToolTip(UsersEditor::PasswordHint());
     m_dialogs.onPassword = std::move(askPassword);
     wire(ui->eltUserList, { 50 },
         { { ui->edNr, ui->Shape1 }, { ui->edName, ui->Shape2 }, { ui->edEfternamn, ui->Shape3 },
