@@ -25,6 +25,13 @@ Vill du fortsätta och kopiera data ?</source>
     </message>
 </context>
 <context>
+    <name>ClientsEditor</name>
+    <message>
+        <source>Priset för %1 är inte ett giltigt tal: &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DatabaseSettings</name>
     <message>
         <source>Okänt</source>
@@ -138,6 +145,14 @@ Gamla data kan inkluderas i rapporter om man kryssar i &quot;Inkludera gamla dat
     <message>
         <source>Ändringen sparades, men de öppna tidsperioderna kunde inte få det nya namnet i inställningarna.
 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EntryLabel</name>
+    <message>
+        <source>Namnet &quot;%1&quot; innehåller &quot;;;&quot;, som Horvo använder som skiljetecken för pågående tidsperioder.
+Ta bort &quot;;;&quot; ur namnet och försök igen.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -258,6 +273,14 @@ Vill du kassera tidsperioden?</source>
     <message>
         <source>Den angivna databasen är inte en Horvo-databas: %1 saknas.
 Inga data har importerats.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Följande uppdragsgivare hoppas över, eftersom namnet innehåller &quot;;;&quot;:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Följande arbetsuppgifter hoppas över, eftersom namnet innehåller &quot;;;&quot;:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1358,6 +1381,16 @@ Ingenting har synkroniserats.</source>
     </message>
     <message>
         <source>SEK/h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tidsperiodens stopp ligger före dess start.
+Ändra start eller stopp och försök igen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Den pausade tiden är längre än tidsperioden.
+Ändra den pausade tiden och försök igen.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
