@@ -14,8 +14,12 @@ protected:
     {
         if (watched != m_window)
             return false;
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+            return false;
+        // Only now is it known to be a mouse event.
         auto *e = static_cast<QMouseEvent *>(event);
-        switch (event->type()) {
+        switch (type) {
         case QEvent::MouseButtonPress:
             if (e->button() == Qt::LeftButton) {
                 m_dragging = true;
