@@ -82,6 +82,13 @@ Do you wish to continue ?</translation>
         </message>
     </context>
     <context>
+        <name>ClientsEditor</name>
+        <message>
+            <source>Priset för %1 är inte ett giltigt tal: "%2".</source>
+            <translation>The price for %1 is not a valid number: "%2".</translation>
+        </message>
+    </context>
+    <context>
         <name>DatabaseSettings</name>
         <message>
             <source>Okänt</source>
@@ -392,6 +399,15 @@ Old data can still be included in report by checking "Include old data" in the r
         </message>
     </context>
     <context>
+        <name>EntryLabel</name>
+        <message>
+            <source>Namnet "%1" innehåller ";;", som Horvo använder som skiljetecken för pågående tidsperioder.
+Ta bort ";;" ur namnet och försök igen.</source>
+            <translation>The name "%1" contains ";;", which Horvo uses as a separator for running and paused periods.
+Remove ";;" from the name and try again.</translation>
+        </message>
+    </context>
+    <context>
         <name>MainLogic</name>
         <message>
             <source>Tidsperioden kunde inte startas: den gick inte att spara i inställningarna.
@@ -538,6 +554,14 @@ Do you want to discard the period?</translation>
 Inga data har importerats.</source>
             <translation>The entered database is not a Horvo database: %1 is missing.
 No data has been imported.</translation>
+        </message>
+        <message>
+            <source>Följande uppdragsgivare hoppas över, eftersom namnet innehåller ";;":</source>
+            <translation>The following clients are skipped because their names contain ";;":</translation>
+        </message>
+        <message>
+            <source>Följande arbetsuppgifter hoppas över, eftersom namnet innehåller ";;":</source>
+            <translation>The following tasks are skipped because their names contain ";;":</translation>
         </message>
     </context>
     <context>
@@ -1819,6 +1843,18 @@ Nothing has been synchronized.</translation>
         <message>
             <source>SEK/h</source>
             <translation>USD/h</translation>
+        </message>
+        <message>
+            <source>Tidsperiodens stopp ligger före dess start.
+Ändra start eller stopp och försök igen.</source>
+            <translation>The period's stop is before its start.
+Change the start or the stop and try again.</translation>
+        </message>
+        <message>
+            <source>Den pausade tiden är längre än tidsperioden.
+Ändra den pausade tiden och försök igen.</source>
+            <translation>The paused time is longer than the period.
+Change the paused time and try again.</translation>
         </message>
     </context>
     <context>

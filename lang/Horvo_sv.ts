@@ -78,6 +78,13 @@ Vill du fortsätta och kopiera data ?</source>
         </message>
     </context>
     <context>
+        <name>ClientsEditor</name>
+        <message>
+            <source>Priset för %1 är inte ett giltigt tal: "%2".</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>DatabaseSettings</name>
         <message>
             <source>Okänt</source>
@@ -369,6 +376,14 @@ Gamla data kan inkluderas i rapporter om man kryssar i "Inkludera gamla data" i 
         </message>
     </context>
     <context>
+        <name>EntryLabel</name>
+        <message>
+            <source>Namnet "%1" innehåller ";;", som Horvo använder som skiljetecken för pågående tidsperioder.
+Ta bort ";;" ur namnet och försök igen.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>MainLogic</name>
         <message>
             <source>Tidsperioden kunde inte startas: den gick inte att spara i inställningarna.
@@ -506,6 +521,14 @@ Vill du kassera tidsperioden?</source>
         <message>
             <source>Den angivna databasen är inte en Horvo-databas: %1 saknas.
 Inga data har importerats.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Följande uppdragsgivare hoppas över, eftersom namnet innehåller ";;":</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Följande arbetsuppgifter hoppas över, eftersom namnet innehåller ";;":</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -1742,6 +1765,16 @@ Ingenting har synkroniserats.</source>
         </message>
         <message>
             <source>SEK/h</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tidsperiodens stopp ligger före dess start.
+Ändra start eller stopp och försök igen.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Den pausade tiden är längre än tidsperioden.
+Ändra den pausade tiden och försök igen.</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test; exits non-zero when any test fails. The
 # data-layer, concurrency and maintenance tests then run a second time against a private
-# PostgreSQL cluster (scripts/pg-cluster.sh), which is removed afterwards.
+# PostgreSQL cluster (scripts/pg-cluster.sh), which is removed afterwards, and
+# all tests once more in a sanitizer build (build-asan).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/build.sh
@@ -18,5 +19,22 @@ if ./scripts/pg-cluster.sh start "$pg_dir" >/dev/null; then
 else
   echo "The PostgreSQL test cluster did not start." >&2
   status=1
+fi
+
+# The same tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer
+# into build-asan (no benchmarks): a memory error, a leak or undefined behaviour
+# fails the run. HORVO_SANITIZE_TESTS=0 leaves this out.
+if [ "${HORVO_SANITIZE_TESTS:-1}" != 0 ]; then
+  echo "== tests with AddressSanitizer and UndefinedBehaviorSanitizer"
+  # Also for the tools the build itself runs. Leaks are reported too: the
+  # suite runs without any (Qt's own allocations at exit included).
+  export ASAN_OPTIONS=detect_leaks=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  if HORVO_BUILD_DIR=build-asan ./scripts/build.sh -DHORVO_SANITIZE=ON -DHORVO_BUILD_BENCH=OFF; then
+    ctest --test-dir build-asan --output-on-failure -j"$(nproc)" || status=1
+  else
+    echo "The sanitizer build failed." >&2
+    status=1
+  fi
 fi
 exit $status

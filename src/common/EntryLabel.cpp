@@ -1,5 +1,7 @@
 #include "common/EntryLabel.h"
 
+#include <QCoreApplication>
+
 namespace EntryLabel {
 
 QString make(const QString &name, const QString &number)
@@ -56,6 +58,19 @@ int findExact(const QStringList &entries, const QString &text)
             return int(i);
     }
     return -1;
+}
+
+bool nameAllowed(const QString &name)
+{
+    return !name.contains(kPeriodKeySeparator);
+}
+
+QString nameRefusal(const QString &name)
+{
+    return QCoreApplication::translate("EntryLabel",
+        "Namnet \"%1\" innehåller \";;\", som Horvo använder som skiljetecken för "
+        "pågående tidsperioder.\nTa bort \";;\" ur namnet och försök igen.")
+        .arg(name);
 }
 
 } // namespace EntryLabel

@@ -24,4 +24,12 @@ int find(const QStringList &entries, const QString &number);
 // Index of the entry equal to text, searching from the last; -1 when none.
 int findExact(const QStringList &entries, const QString &text);
 
+// The separator of the labels in the names of an open period's values in the
+// settings store ("user;;client;;task;;-S"). A name that holds it would split
+// that name in the wrong place, so no user, client or task may carry it.
+inline const QString kPeriodKeySeparator = QStringLiteral(";;");
+bool nameAllowed(const QString &name);
+// The message that refuses such a name, naming it.
+QString nameRefusal(const QString &name);
+
 } // namespace EntryLabel

@@ -36,6 +36,22 @@ std::optional<double> parse(const QString &text)
     return v;
 }
 
+std::optional<double> parsePrice(const QString &text)
+{
+    const QString t = text.trimmed();
+    const qsizetype separators = t.count(QLatin1Char('.')) + t.count(QLatin1Char(','));
+    if (separators > 1)
+        return std::nullopt;
+    if (const auto v = parse(t))
+        return v;
+    if (separators == 0)
+        return std::nullopt;
+    // The other machine's separator: read it as this locale's decimal separator.
+    QString local = t;
+    local.replace(QLatin1Char(local.contains(QLatin1Char('.')) ? '.' : ','), locale().decimalPoint());
+    return parse(local);
+}
+
 std::optional<int> parseInt(const QString &text)
 {
     bool ok = false;

@@ -8,6 +8,12 @@ namespace Numbers {
 QString toText(double v);
 // nullopt when the text is not a number in the current locale.
 std::optional<double> parse(const QString &text);
+// A price as stored in the price list or the settings store. Machines that
+// share a database may use different decimal separators, so either '.' or ','
+// is the decimal separator when the text holds exactly one of them ("95.5" and
+// "95,5" both read 95.5, in every locale). Texts with several separators
+// ("1,234.5", "1.2.3") are ambiguous: nullopt, as for any text that is no number.
+std::optional<double> parsePrice(const QString &text);
 // A 32-bit integer, or nullopt (also for texts like "1.5" or "12a").
 std::optional<int> parseInt(const QString &text);
 } // namespace Numbers

@@ -43,13 +43,15 @@ bool isNumber(const QVariant &v)
     }
 }
 
-double floatOf(const QVariant &v)
+// Numbers stored as text; prices may come from a machine with the other
+// decimal separator.
+double floatOf(const QVariant &v, std::optional<double> (*parse)(const QString &) = Numbers::parse)
 {
     if (!v.isValid() || v.isNull())
         return 0.0;
     if (isNumber(v))
         return v.toDouble();
-    return Numbers::parse(textOf(v)).value_or(0.0);
+    return parse(textOf(v)).value_or(0.0);
 }
 
 QString paramKey(const QString &name)
@@ -328,7 +330,7 @@ int TQuery::FieldInt(const QString &name) const
 
 double TQuery::FieldFloat(const QString &name) const
 {
-    return floatOf(field(name));
+    return floatOf(field(name), Numbers::parsePrice);
 }
 
 DayTime TQuery::FieldDateTime(const QString &name) const

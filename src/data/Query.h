@@ -65,7 +65,8 @@ public:
     QString FieldText(const QString &name) const;
     // Integers; a floating-point value is rounded; text that is not an integer gives 0.
     int FieldInt(const QString &name) const;
-    // Numbers; text is read by Numbers::parse (the current locale), 0 when it is not a number.
+    // Numbers; text is read by Numbers::parsePrice (either decimal separator,
+    // as another machine may have written it), 0 when it is not a number.
     double FieldFloat(const QString &name) const;
     DayTime FieldDateTime(const QString &name) const;
     bool FieldIsNull(const QString &name) const;

@@ -22,6 +22,7 @@ protected:
         const QEvent::Type type = event->type();
         if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
             return false;
+        // Only now is it known to be a mouse event.
         auto *e = static_cast<QMouseEvent *>(event);
         switch (type) {
         case QEvent::MouseButtonPress:

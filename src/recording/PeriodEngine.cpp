@@ -250,7 +250,7 @@ bool PeriodEngine::finishStop(TRegistry &reg, const QString &key, const QString 
     const PeriodTable table(Numbers::parseInt(userNr).value_or(0));
     const QString note = reg.ReadString(key + A);
     const QString priceText = reg.ReadString(key + C);
-    const auto price = priceText.isEmpty() ? std::optional<double>(0.0) : Numbers::parse(priceText);
+    const auto price = priceText.isEmpty() ? std::optional<double>(0.0) : Numbers::parsePrice(priceText);
     const DayTime worked = PeriodTimes::worked(start, mark.end, mark.pause);
     try {
         withReconnect([&] {

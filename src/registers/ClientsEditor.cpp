@@ -8,6 +8,7 @@
 #include "data/Query.h"
 #include "data/Statements.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace {
@@ -15,6 +16,14 @@ const QString P1 = QStringLiteral(":P1");
 const QString P2 = QStringLiteral(":P2");
 const QString P3 = QStringLiteral(":P3");
 const QString P4 = QStringLiteral(":P4");
+
+// 65198, and which row of the grid holds the price that cannot be read.
+QString badPrice(const PriceRow &row, const QString &text)
+{
+    return Str(65198) + QLatin1Char('\n')
+        + QCoreApplication::translate("ClientsEditor", "Priset för %1 är inte ett giltigt tal: \"%2\".")
+              .arg(row.label, text);
+}
 } // namespace
 
 ClientsEditor::ClientsEditor(TDatabase &db, EditorUi &ui)
@@ -148,8 +157,8 @@ bool ClientsEditor::sgPrisListaSetEditText(int row, const QString &text)
 {
     if (row < 0 || row >= sgPrisLista.size())
         return false;
-    if (!text.isEmpty() && !Numbers::parse(text)) {
-        m_ui.message(Str(65198));
+    if (!text.isEmpty() && !Numbers::parsePrice(text)) {
+        m_ui.message(badPrice(sgPrisLista.at(row), text));
         sgPrisLista[row].price.clear();
         return false;
     }
@@ -177,9 +186,9 @@ bool ClientsEditor::btnSaveClick()
     if (withPrices) {
         for (int row = 0; row < sgPrisLista.size(); ++row) {
             const QString &text = sgPrisLista.at(row).price;
-            const auto v = text.isEmpty() ? std::optional<double>(0.0) : Numbers::parse(text);
+            const auto v = text.isEmpty() ? std::optional<double>(0.0) : Numbers::parsePrice(text);
             if (!v) {
-                m_ui.message(Str(65198));
+                m_ui.message(badPrice(sgPrisLista.at(row), text));
                 m_ui.focusPriceRow(row);
                 return false;
             }

@@ -13,9 +13,11 @@ struct PriceRow {
 
 // The clients editor without widgets. Each client has two price lists in
 // Prislista, one per billing type; the grid shows and edits the list of the
-// billing type chosen with the two boxes. Prices are the locale's decimal
-// text. Saving writes the client's row and the grid's list in one
-// transaction, after every price of the grid has been checked.
+// billing type chosen with the two boxes. Prices are written as the locale's
+// decimal text and read with either decimal separator (Numbers::parsePrice),
+// as machines sharing the database may differ. Saving writes the client's row
+// and the grid's list in one transaction, after every price of the grid has
+// been checked.
 class ClientsEditor {
 public:
     ClientsEditor(TDatabase &db, EditorUi &ui);
@@ -42,8 +44,8 @@ public:
     // The box's new check state, as the click left it.
     void rbdebanstClick(bool checked);
     void rbdebarbClick(bool checked);
-    // An edited price: a text that is not a number shows 65198 and empties
-    // the cell. False then.
+    // An edited price: a text that is not a price shows 65198 with the row's
+    // label and empties the cell. False then.
     bool sgPrisListaSetEditText(int row, const QString &text);
 
     bool btnSaveClick();

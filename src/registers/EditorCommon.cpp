@@ -57,10 +57,20 @@ std::optional<PeriodTable> NumberOrFocus(EditorUi &ui, const QString &nrText, in
 
 bool NameOrFocus(EditorUi &ui, const QString &name, int empty)
 {
-    if (!name.isEmpty())
+    if (name.isEmpty()) {
+        ui.message(Str(empty));
+        ui.focus(QStringLiteral("edName"));
+        return false;
+    }
+    return AllowedNameOrFocus(ui, name, QStringLiteral("edName"));
+}
+
+bool AllowedNameOrFocus(EditorUi &ui, const QString &name, const QString &control)
+{
+    if (EntryLabel::nameAllowed(name))
         return true;
-    ui.message(Str(empty));
-    ui.focus(QStringLiteral("edName"));
+    ui.message(EntryLabel::nameRefusal(name));
+    ui.focus(control);
     return false;
 }
 

@@ -30,8 +30,12 @@ bool LoadRecord(TDatabase &db, EditorUi &ui, const QString &nrText, const QStrin
 // The record number typed in nrText. Otherwise shows badNumber, puts the
 // focus into edNr and answers nullopt.
 std::optional<PeriodTable> NumberOrFocus(EditorUi &ui, const QString &nrText, int badNumber);
-// False after showing empty and putting the focus into edName when name is empty.
+// False after showing empty and putting the focus into edName when name is
+// empty, or after refusing a name that holds the period key separator.
 bool NameOrFocus(EditorUi &ui, const QString &name, int empty);
+// False after refusing a name (or part of one) that holds the period key
+// separator (EntryLabel::nameAllowed), with the focus put into control.
+bool AllowedNameOrFocus(EditorUi &ui, const QString &name, const QString &control);
 
 // The entry label ("name (nr)") of the stored record numbered nr, read with
 // sql (:P1 = the number); nullopt when there is none or it cannot be read.

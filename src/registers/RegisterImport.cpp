@@ -1,5 +1,6 @@
 #include "registers/RegisterImport.h"
 
+#include "common/EntryLabel.h"
 #include "common/StringTable.h"
 #include "data/Query.h"
 #include "data/Statements.h"
@@ -96,6 +97,16 @@ namespace {
             Sql::TasksNumbersByNr(), Sql::TasksAllByNr(), Sql::TaskImportUpdate(), Sql::TaskImportInsert() };
     }
 
+    // Names that hold the period key separator are not imported (EntryLabel::nameAllowed).
+    QString skippedHeading(Kind kind)
+    {
+        if (kind == Kind::Clients)
+            return QCoreApplication::translate(
+                "RegisterImport", "Följande uppdragsgivare hoppas över, eftersom namnet innehåller \";;\":");
+        return QCoreApplication::translate(
+            "RegisterImport", "Följande arbetsuppgifter hoppas över, eftersom namnet innehåller \";;\":");
+    }
+
     QString notHorvo(const QString &what)
     {
         return QCoreApplication::translate(
@@ -155,17 +166,23 @@ bool run(TDatabase &target, TDatabase &source, Kind kind, bool onlyNew, EditorUi
 
         QString added = Str(shape.addedHeading) + QLatin1Char('\n');
         QString changed = Str(shape.changedHeading) + QLatin1Char('\n');
+        QString skipped;
         const QString sep = QStringLiteral(".  ");
         for (sq->First(); !sq->Eof(); sq->Next()) {
             const int nr = sq->FieldInt(QStringLiteral("Nr"));
             const QString name = sq->FieldText(QStringLiteral("Namn"));
-            if (!known.contains(nr))
+            if (!EntryLabel::nameAllowed(name)) {
+                if (!known.contains(nr) || !onlyNew)
+                    skipped += QString::number(nr) + sep + name + QLatin1Char('\n');
+            } else if (!known.contains(nr))
                 added += QString::number(nr) + sep + name + QLatin1Char('\n');
             else if (!onlyNew)
                 changed += QString::number(nr) + sep + known.value(nr) + Str(65101) + QString::number(nr) + sep + name
                     + QLatin1Char('\n');
         }
-        if (!ui.askYesNo(QString(), added + QLatin1Char('\n') + changed + QLatin1Char('\n') + Str(65100)))
+        if (!skipped.isEmpty())
+            skipped = skippedHeading(kind) + QLatin1Char('\n') + skipped + QLatin1Char('\n');
+        if (!ui.askYesNo(QString(), added + QLatin1Char('\n') + changed + QLatin1Char('\n') + skipped + Str(65100)))
             return false;
 
         Transaction t(target);
@@ -174,6 +191,8 @@ bool run(TDatabase &target, TDatabase &source, Kind kind, bool onlyNew, EditorUi
         auto insert = NewQuery(target);
         insert->SetSQL(shape.insert);
         for (sq->First(); !sq->Eof(); sq->Next()) {
+            if (!EntryLabel::nameAllowed(sq->FieldText(QStringLiteral("Namn"))))
+                continue;
             if (known.contains(sq->FieldInt(QStringLiteral("Nr")))) {
                 if (onlyNew)
                     continue;

@@ -30,9 +30,10 @@ private:
 
 // Copies clients or tasks from the source into the target, matched by number:
 // a new number is added, a known one is changed unless onlyNew. The operator
-// sees both lists and confirms first. All rows are written in one
-// transaction; a source without the table or one of its columns is reported
-// and nothing is written.
+// sees both lists and confirms first. A row whose name holds the period key
+// separator (EntryLabel::nameAllowed) is skipped and listed as such in the
+// question. All rows are written in one transaction; a source without the
+// table or one of its columns is reported and nothing is written.
 namespace RegisterImport {
 
 enum class Kind { Clients, Tasks };

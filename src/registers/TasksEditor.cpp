@@ -60,7 +60,7 @@ bool TasksEditor::btnSaveClick()
         return false;
     if (edDefaultPrice.isEmpty())
         edDefaultPrice = QStringLiteral("0");
-    const auto price = Numbers::parse(edDefaultPrice);
+    const auto price = Numbers::parsePrice(edDefaultPrice);
     if (!price) {
         m_ui.message(Str(65198));
         m_ui.focus(QStringLiteral("edDefaultPrice"));

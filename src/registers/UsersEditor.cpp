@@ -37,7 +37,8 @@ void UsersEditor::eltUserListItemSelectedChange(const QString &nrText)
 bool UsersEditor::btnSaveClick()
 {
     const auto table = EditorCommon::NumberOrFocus(m_ui, edNr, 65194);
-    if (!table || !EditorCommon::NameOrFocus(m_ui, edName, 65195))
+    if (!table || !EditorCommon::NameOrFocus(m_ui, edName, 65195)
+        || !EditorCommon::AllowedNameOrFocus(m_ui, edEfternamn, QStringLiteral("edEfternamn")))
         return false;
     if (edPassword1 != edPassword2) {
         m_ui.message(Str(65141));

@@ -82,8 +82,30 @@ QList<CorrectionRow> list(TDatabase &db, int userNr, const QDate &day)
     return rows;
 }
 
+DayTime elapsed(const Correction &c)
+{
+    return DayCount::fromSeconds(double(DayCount::elapsedSeconds(c.start, c.stop)));
+}
+
+DayTime worked(const Correction &c)
+{
+    return elapsed(c) - c.paused;
+}
+
+SaveResult checkTimes(const Correction &c)
+{
+    const DayTime e = elapsed(c);
+    if (e < 0)
+        return SaveResult::StopBeforeStart;
+    if (c.paused < 0 || c.paused > e)
+        return SaveResult::PauseLongerThanPeriod;
+    return SaveResult::Saved;
+}
+
 SaveResult save(TDatabase &db, const Correction &c, int *newId)
 {
+    if (const SaveResult times = checkTimes(c); times != SaveResult::Saved)
+        return times;
     if (!c.periodUser || !userHasTable(db, *c.periodUser))
         return SaveResult::NoPeriodUser;
     const PeriodTable from(c.listUser);
@@ -98,7 +120,7 @@ SaveResult save(TDatabase &db, const Correction &c, int *newId)
     ins->SetSQL(Sql::PeriodCorrectionInsert(to));
     ins->ParamDateTime(QStringLiteral("P1"), c.start);
     ins->ParamDateTime(QStringLiteral("P2"), c.stop);
-    ins->ParamDateTime(QStringLiteral("P3"), c.stop - c.start - c.paused);
+    ins->ParamDateTime(QStringLiteral("P3"), worked(c));
     ins->ParamInteger(QStringLiteral("P4"), c.client);
     ins->ParamInteger(QStringLiteral("P5"), c.task);
     ins->ParamFloat(QStringLiteral("P6"), c.price);
@@ -135,15 +157,15 @@ CorrectionRow savedRow(const Correction &c, int newId, const QString &clientLabe
     const QString &priceText)
 {
     CorrectionRow r;
-    const DayTime worked = c.stop - c.start - c.paused;
+    const DayTime w = worked(c);
     r.cells[KorrCol::TimeIn] = DayCount::dateTimeText(c.start);
     r.cells[KorrCol::TimeOut] = DayCount::dateTimeText(c.stop);
-    r.cells[KorrCol::Worked] = FormatDuration(0, c.start, c.stop, c.paused);
+    r.cells[KorrCol::Worked] = FormatDuration(0, 0, w, 0);
     r.cells[KorrCol::Client] = clientLabel;
     r.cells[KorrCol::Task] = taskLabel;
     r.cells[KorrCol::Price] = priceText;
     if (!priceText.isEmpty())
-        r.cells[KorrCol::Fee] = feeText(worked, c.price);
+        r.cells[KorrCol::Fee] = feeText(w, c.price);
     r.cells[KorrCol::Note] = c.note;
     r.cells[KorrCol::Id] = QString::number(newId);
     r.cells[KorrCol::Paused] = DayCount::timeText(c.paused);

@@ -45,12 +45,22 @@ QList<CorrectionRow> list(TDatabase &db, int userNr, const QDate &day);
 // decimals, halves away from zero.
 QString feeText(DayTime worked, double price);
 
-enum class SaveResult { Saved, NoPeriodUser };
+enum class SaveResult { Saved, NoPeriodUser, StopBeforeStart, PauseLongerThanPeriod };
+
+// The real time that passed between start and stop, as the stop of a period
+// counts it: across a daylight-saving change a wall-clock stop an hour later
+// is not an hour more. Zero or more once checkTimes has passed.
+DayTime elapsed(const Correction &c);
+// elapsed less the paused time: what is stored as TotalTid.
+DayTime worked(const Correction &c);
+// Saved when start, stop and pause make a period a clock could have measured;
+// otherwise the reason to refuse it.
+SaveResult checkTimes(const Correction &c);
 
 // Replaces the period by the corrected one in one transaction, so a failure
-// leaves the old row in place. The period's user (and its period table) is
-// checked before anything is written: NoPeriodUser writes nothing. newId
-// receives the Id of the inserted row.
+// leaves the old row in place. The times (checkTimes) and the period's user
+// (and its period table) are checked before anything is written: any answer
+// but Saved writes nothing. newId receives the Id of the inserted row.
 SaveResult save(TDatabase &db, const Correction &c, int *newId = nullptr);
 
 void remove(TDatabase &db, int listUser, int id);

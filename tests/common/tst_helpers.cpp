@@ -62,6 +62,8 @@ private slots:
     void numbersToText();
     void numbersParse_data();
     void numbersParse();
+    void numbersParsePrice_data();
+    void numbersParsePrice();
     void numbersParseInt_data();
     void numbersParseInt();
 
@@ -244,6 +246,7 @@ void TstHelpers::numbersToText()
     QLocale::setDefault(QLocale(localeName));
     QCOMPARE(Numbers::toText(value), text);
     COMPARE_OPTIONAL(Numbers::parse(text), optional<double>(QString::number(value, 'g', 15).toDouble()));
+    COMPARE_OPTIONAL(Numbers::parsePrice(text), optional<double>(QString::number(value, 'g', 15).toDouble()));
 }
 
 void TstHelpers::numbersParse_data()
@@ -288,6 +291,48 @@ void TstHelpers::numbersParse()
     QFETCH(optional<double>, value);
     QLocale::setDefault(QLocale(localeName));
     COMPARE_OPTIONAL(Numbers::parse(text), value);
+}
+
+void TstHelpers::numbersParsePrice_data()
+{
+    QTest::addColumn<QString>("localeName");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<optional<double>>("value");
+
+    // A price written on a machine with the other decimal separator reads the same everywhere.
+    for (const char *loc : { "sv_SE", "en_US", "de_DE" }) {
+        const QString l = QString::fromLatin1(loc);
+        QTest::addRow("%s point", loc) << l << "95.5" << optional<double>(95.5);
+        QTest::addRow("%s comma", loc) << l << "12,75" << optional<double>(12.75);
+        QTest::addRow("%s whole", loc) << l << "700" << optional<double>(700.0);
+        QTest::addRow("%s negative point", loc) << l << "-3.75" << optional<double>(-3.75);
+        QTest::addRow("%s blanks", loc) << l << " 2,5 " << optional<double>(2.5);
+        QTest::addRow("%s leading separator", loc) << l << ",5" << optional<double>(0.5);
+        QTest::addRow("%s english grouping", loc) << l << "1,234.5" << optional<double>();
+        QTest::addRow("%s german grouping", loc) << l << "1.234,5" << optional<double>();
+        QTest::addRow("%s two points", loc) << l << "1.234.5" << optional<double>();
+        QTest::addRow("%s two commas", loc) << l << "1,2,3" << optional<double>();
+        QTest::addRow("%s separator alone", loc) << l << "." << optional<double>();
+        QTest::addRow("%s empty", loc) << l << "" << optional<double>();
+        QTest::addRow("%s letters", loc) << l << "12,5kr" << optional<double>();
+        QTest::addRow("%s infinity", loc) << l << "inf" << optional<double>();
+        QTest::addRow("%s nan", loc) << l << "nan" << optional<double>();
+    }
+    // One separator is the decimal one, even where it could group thousands.
+    QTest::newRow("en one comma") << "en_US"
+                                  << "1,234" << optional<double>(1.234);
+    QTest::newRow("de one point") << "de_DE"
+                                  << "1.234" << optional<double>(1.234);
+    QTest::newRow("sv grouped") << "sv_SE" << QStringLiteral("1\u00a0234,5") << optional<double>();
+}
+
+void TstHelpers::numbersParsePrice()
+{
+    QFETCH(QString, localeName);
+    QFETCH(QString, text);
+    QFETCH(optional<double>, value);
+    QLocale::setDefault(QLocale(localeName));
+    COMPARE_OPTIONAL(Numbers::parsePrice(text), value);
 }
 
 void TstHelpers::numbersParseInt_data()

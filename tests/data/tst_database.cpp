@@ -229,6 +229,43 @@ private slots:
         QCOMPARE(t.value("SELECT count(*) FROM Users"), "0");
     }
 
+    void priceTextRead_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<double>("value");
+        const QLocale sv(QLocale::Swedish, QLocale::Sweden), en(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("sv own text") << sv << "95,5" << 95.5;
+        QTest::newRow("sv, written by an English machine") << sv << "95.5" << 95.5;
+        QTest::newRow("en own text") << en << "12.75" << 12.75;
+        QTest::newRow("en, written by a Swedish machine") << en << "12,75" << 12.75;
+        QTest::newRow("en, ambiguous") << en << "1.234,5" << 0.0;
+        QTest::newRow("sv, not a number") << sv << "gratis" << 0.0;
+    }
+
+    // Price texts (the price list's TimKostnad) read as numbers whichever
+    // decimal separator the machine that wrote them uses.
+    void priceTextRead()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, stored);
+        QFETCH(double, value);
+        QLocale::setDefault(locale);
+        TempDatabase t;
+        TQuery ins(t.db);
+        ins.SetSQL(QStringLiteral("INSERT INTO Prislista (Uppdragsgivare, Typ, UppgiftORUser, TimKostnad) "
+                                  "VALUES (12, 0, 'Zore Vedu (3)', :P1)"));
+        ins.ParamText(QStringLiteral(":P1"), stored);
+        ins.ExecSQL();
+        TQuery q(t.db);
+        q.SetSQL(Sql::PriceList());
+        q.ParamInteger(QStringLiteral(":P1"), 0);
+        q.ParamInteger(QStringLiteral(":P2"), 12);
+        q.Open();
+        QCOMPARE(q.FieldText(QStringLiteral("TimKostnad")), stored);
+        QCOMPARE(q.FieldFloat(QStringLiteral("TimKostnad")), value);
+    }
+
     void fieldReading_data()
     {
         QTest::addColumn<QLocale>("locale");

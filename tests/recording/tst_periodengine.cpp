@@ -23,6 +23,7 @@ private slots:
     void restartShowsPeriodStillCounting();
     void priceLookup_data();
     void priceLookup();
+    void priceFromOtherLocale();
     void incompleteSelectionRefused();
     void failedInsertKeepsPeriodOpen();
     void startIsAllOrNothing();
@@ -216,11 +217,12 @@ void TestPeriodEngine::priceLookup_data()
     QTest::addColumn<QString>("task");
     QTest::addColumn<QString>("storedPrice");
     QTest::addColumn<double>("savedPrice");
-    QTest::newRow("per user") << kUser << kClient << kTask << "650,5" << 650.5;
-    QTest::newRow("per user, not a number") << "Ada Berg (4)" << kClient << kTask << "abc" << 0.0;
-    QTest::newRow("per task") << kUser << "Bygg HB (13)" << "Ritning (6)" << "800" << 800.0;
-    QTest::newRow("per task, no price row") << kUser << "Bygg HB (13)" << kTask << "0" << 0.0;
-    QTest::newRow("per user, no price row") << kUser << "Tomt AB (14)" << kTask << "0" << 0.0;
+    QTest::addColumn<int>("messages"); // a price that cannot be read is named, never silently 0
+    QTest::newRow("per user") << kUser << kClient << kTask << "650,5" << 650.5 << 0;
+    QTest::newRow("per user, not a number") << "Ada Berg (4)" << kClient << kTask << "abc" << 0.0 << 1;
+    QTest::newRow("per task") << kUser << "Bygg HB (13)" << "Ritning (6)" << "800" << 800.0 << 0;
+    QTest::newRow("per task, no price row") << kUser << "Bygg HB (13)" << kTask << "0" << 0.0 << 0;
+    QTest::newRow("per user, no price row") << kUser << "Tomt AB (14)" << kTask << "0" << 0.0 << 0;
 }
 
 void TestPeriodEngine::priceLookup()
@@ -230,6 +232,7 @@ void TestPeriodEngine::priceLookup()
     QFETCH(QString, task);
     QFETCH(QString, storedPrice);
     QFETCH(double, savedPrice);
+    QFETCH(int, messages);
     RecordingFixture f;
     auto m = f.startProgram();
     RecordingFixture::choose(*m, user, client, task);
@@ -239,6 +242,27 @@ void TestPeriodEngine::priceLookup()
     m->btnStartStopClick();
     const int nr = user == kUser ? 3 : 4;
     QCOMPARE(f.rows(nr).value(0).price, savedPrice);
+    QCOMPARE(f.ui.messages.size(), messages);
+    if (messages)
+        QVERIFY(f.ui.messages.last().contains(storedPrice));
+}
+
+// A price saved on a machine with the other decimal separator keeps its value.
+void TestPeriodEngine::priceFromOtherLocale()
+{
+    RecordingFixture f;
+    {
+        TDatabase db(QStringLiteral("setup"));
+        f.open(db);
+        RecordingFixture::exec(db, "UPDATE Prislista SET TimKostnad='95.5' WHERE UppgiftORUser='Zore Vedu (3)'");
+    }
+    auto m = f.startProgram();
+    RecordingFixture::choose(*m, kUser, kClient, kTask);
+    m->btnStartStopClick();
+    f.clock.advanceSecs(120);
+    m->btnStartStopClick();
+    QCOMPARE(f.rows(3).value(0).price, 95.5);
+    QVERIFY(f.ui.messages.isEmpty());
 }
 
 void TestPeriodEngine::incompleteSelectionRefused()

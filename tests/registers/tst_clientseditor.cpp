@@ -10,6 +10,7 @@ private slots:
     void switchingTypeKeepsOtherList();
     void saveWritesClientAndPrices_data();
     void saveWritesClientAndPrices();
+    void saveChecksEveryPriceFirst_data();
     void saveChecksEveryPriceFirst();
     void editedPriceMustBeNumber();
     void refusedInput_data();
@@ -133,21 +134,58 @@ void TstClientsEditor::saveWritesClientAndPrices()
     QCOMPARE(f.ui.refreshed, 1);
 }
 
+void TstClientsEditor::saveChecksEveryPriceFirst_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("saved"); // empty: refused
+    // Machines sharing a database may write either decimal separator.
+    QTest::newRow("English text, Swedish machine") << "sv_SE"
+                                                   << "700.5"
+                                                   << "700,5";
+    QTest::newRow("Swedish text, English machine") << "en_US"
+                                                   << "12,75"
+                                                   << "12.75";
+    QTest::newRow("grouped, Swedish machine") << "sv_SE"
+                                              << "1.234,5"
+                                              << "";
+    QTest::newRow("grouped, English machine") << "en_US"
+                                              << "1,234.5"
+                                              << "";
+    QTest::newRow("not a number") << "sv_SE"
+                                  << "700 kr"
+                                  << "";
+}
+
 void TstClientsEditor::saveChecksEveryPriceFirst()
 {
-    // A price stored under another number format: nothing may be written.
-    RegistersFixture f;
-    f.exec("UPDATE Prislista SET TimKostnad='700.5' WHERE UppgiftORUser='Zore Vedu (3)' AND Uppdragsgivare=12");
+    // A price that cannot be read stops the save before anything is written,
+    // and the message names its row.
+    QFETCH(QString, locale);
+    QFETCH(QString, stored);
+    QFETCH(QString, saved);
+    RegistersFixture f { QLocale(locale) };
+    f.db.execDirect(QStringLiteral("UPDATE Prislista SET TimKostnad='%1' WHERE UppgiftORUser='Zore Vedu (3)' AND "
+                                   "Uppdragsgivare=12")
+                        .arg(stored));
     ClientsEditor e(f.db, f.ui);
     e.eltUppdragsgivarListaAfterSelectionChange(QStringLiteral("12"));
+    QCOMPARE(grid(e).last(), "Zore Vedu (3)=" + stored);
     const QStringList before = f.snapshot();
     e.edName = QStringLiteral("Nytt namn");
     e.sgPrisLista[0].price = QStringLiteral("1");
-    QVERIFY(!e.btnSaveClick());
-    QCOMPARE(f.ui.messages, QStringList { Str(65198) });
-    QCOMPARE(f.ui.focusedRow, 1);
-    QVERIFY(f.ui.questions.isEmpty());
-    QCOMPARE(f.snapshot(), before);
+    if (saved.isEmpty()) {
+        QVERIFY(!e.btnSaveClick());
+        QCOMPARE(f.ui.messages,
+            QStringList { Str(65198) + "\nPriset för Zore Vedu (3) är inte ett giltigt tal: \"" + stored + "\"." });
+        QCOMPARE(f.ui.focusedRow, 1);
+        QVERIFY(f.ui.questions.isEmpty());
+        QCOMPARE(f.snapshot(), before);
+    } else {
+        QVERIFY(e.btnSaveClick());
+        QVERIFY(f.ui.messages.isEmpty());
+        QCOMPARE(f.prices(12, 0), (QStringList { "Ada Berg (4)=1", "Zore Vedu (3)=" + saved }));
+    }
 }
 
 void TstClientsEditor::editedPriceMustBeNumber()
@@ -156,11 +194,14 @@ void TstClientsEditor::editedPriceMustBeNumber()
     ClientsEditor e(f.db, f.ui);
     e.eltUppdragsgivarListaAfterSelectionChange(QStringLiteral("12"));
     QVERIFY(!e.sgPrisListaSetEditText(0, QStringLiteral("7a")));
-    QCOMPARE(f.ui.messages, QStringList { Str(65198) });
+    QCOMPARE(f.ui.messages, QStringList { Str(65198) + "\nPriset för Ada Berg (4) är inte ett giltigt tal: \"7a\"." });
     QCOMPARE(e.sgPrisLista.at(0).price, QString());
-    QVERIFY(!e.sgPrisListaSetEditText(0, QStringLiteral("12.5"))); // not Swedish
+    QVERIFY(!e.sgPrisListaSetEditText(1, QStringLiteral("1.234,5"))); // ambiguous
+    QCOMPARE(e.sgPrisLista.at(1).price, QString());
+    QVERIFY(e.sgPrisListaSetEditText(0, QStringLiteral("12.5"))); // another machine's separator
     QVERIFY(e.sgPrisListaSetEditText(0, QStringLiteral("12,5")));
     QVERIFY(e.sgPrisListaSetEditText(0, QString()));
+    QCOMPARE(f.ui.messages.size(), 2);
 }
 
 void TstClientsEditor::refusedInput_data()

@@ -1,4 +1,5 @@
 #include "RegistersFixture.h"
+#include "common/EntryLabel.h"
 #include "registers/RegisterImport.h"
 
 #include <QDir>
@@ -12,6 +13,8 @@ private slots:
     void clients();
     void tasks();
     void answeredNo();
+    void namesWithSeparatorSkipped_data();
+    void namesWithSeparatorSkipped();
     void notAHorvoDatabase_data();
     void notAHorvoDatabase();
     void sourceChecks();
@@ -98,6 +101,54 @@ void TstRegisterImport::answeredNo()
     QVERIFY(!RegisterImport::run(f.db, s.db, RegisterImport::Kind::Clients, false, f.ui));
     QCOMPARE(f.ui.questions.size(), 1);
     QCOMPARE(f.snapshot(), before);
+}
+
+void TstRegisterImport::namesWithSeparatorSkipped_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("onlyNew");
+    QTest::newRow("clients") << int(RegisterImport::Kind::Clients) << false;
+    QTest::newRow("clients, only new") << int(RegisterImport::Kind::Clients) << true;
+    QTest::newRow("tasks") << int(RegisterImport::Kind::Tasks) << false;
+    QTest::newRow("tasks, only new") << int(RegisterImport::Kind::Tasks) << true;
+}
+
+// A source row whose name holds ";;" is neither added nor changes a row; the
+// question names it, and the other rows are imported as usual.
+void TstRegisterImport::namesWithSeparatorSkipped()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, onlyNew);
+    const bool clients = RegisterImport::Kind(kind) == RegisterImport::Kind::Clients;
+    RegistersFixture f;
+    Source s(f);
+    const QString table = clients ? QStringLiteral("Uppdragsgivare") : QStringLiteral("Arbetsuppgifter");
+    // 12 and 5 are known to the target (client Kontor AB, task Konsult).
+    const int known = clients ? 12 : 5;
+    for (const auto &[nr, name] :
+        { std::pair { 31, "A;;B" }, std::pair { known, "Bytt;;namn" }, std::pair { 32, "Hel; rad" } })
+        s.db.execDirect(QStringLiteral("INSERT INTO %1 (Nr, Namn) VALUES (%2, '%3')")
+                            .arg(table)
+                            .arg(nr)
+                            .arg(QString::fromUtf8(name)));
+    const QString knownBefore = f.value(QStringLiteral("SELECT Namn FROM %1 WHERE Nr=:P1").arg(table), known);
+
+    QVERIFY(RegisterImport::run(f.db, s.db, RegisterImport::Kind(kind), onlyNew, f.ui));
+    QCOMPARE(f.ui.questions.size(), 1);
+    const QString question = f.ui.questions.first();
+    const QString skippedHeading = clients
+        ? QStringLiteral("Följande uppdragsgivare hoppas över, eftersom namnet innehåller \";;\":")
+        : QStringLiteral("Följande arbetsuppgifter hoppas över, eftersom namnet innehåller \";;\":");
+    const QString skipped
+        = onlyNew ? QStringLiteral("\n31.  A;;B\n") : QStringLiteral("\n%1.  Bytt;;namn\n31.  A;;B\n").arg(known);
+    QVERIFY2(question.contains(skippedHeading + skipped + QLatin1Char('\n') + Str(65100)), qPrintable(question));
+    QVERIFY2(question.contains(QStringLiteral("\n32.  Hel; rad\n")), qPrintable(question));
+    QCOMPARE(f.ui.questions.first().count(QStringLiteral("A;;B")), 1);
+
+    QCOMPARE(f.value(QStringLiteral("SELECT Namn FROM %1 WHERE Nr=:P1").arg(table), 31), QStringLiteral("<none>"));
+    QCOMPARE(f.value(QStringLiteral("SELECT Namn FROM %1 WHERE Nr=:P1").arg(table), known), knownBefore);
+    QCOMPARE(f.value(QStringLiteral("SELECT Namn FROM %1 WHERE Nr=:P1").arg(table), 32), QStringLiteral("Hel; rad"));
+    QVERIFY(f.ui.messages.isEmpty());
 }
 
 void TstRegisterImport::notAHorvoDatabase_data()

@@ -212,14 +212,14 @@ void TstRegisterWindows::clientsSaveAndDelete()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     QTest::keyClicks(editor, QStringLiteral("a"));
-    QTRY_COMPARE(r.messages, QStringList { Str(65198) });
+    QTRY_COMPARE(r.messages, QStringList { Str(65198) + "\nPriset för Ada Berg (4) är inte ett giltigt tal: \"7a\"." });
     QVERIFY(editor.isNull());
     QCOMPARE(grid->item(0, 1)->text(), QString());
     r.attach(w.dialogs());
     r.messages.clear();
 
     grid->item(0, 1)->setText(QStringLiteral("sju"));
-    QCOMPARE(r.messages, QStringList { Str(65198) });
+    QCOMPARE(r.messages, QStringList { Str(65198) + "\nPriset för Ada Berg (4) är inte ett giltigt tal: \"sju\"." });
     QCOMPARE(grid->item(0, 1)->text(), QString());
     grid->item(0, 1)->setText(QStringLiteral("725,5"));
     type(w, "edTelephone", QStringLiteral("08-123"));

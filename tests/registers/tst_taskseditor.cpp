@@ -67,6 +67,13 @@ void TstTasksEditor::saveNewAndChanged_data()
     QTest::newRow("new, Swedish price, one client") << "sv_SE"
                                                     << "9"
                                                     << "12,5" << 2 << "Nr=9|Namn=Städ|Pris=12,5|spec=12" << 0;
+    QTest::newRow("English separator on a Swedish machine") << "sv_SE"
+                                                            << "9"
+                                                            << "12.5" << 0 << "Nr=9|Namn=Städ|Pris=12,5|spec=-666" << 0;
+    QTest::newRow("Swedish separator on an English machine")
+        << "en_US"
+        << "9"
+        << "12,5" << 0 << "Nr=9|Namn=Städ|Pris=12.5|spec=-666" << 0;
     QTest::newRow("English price") << "en_US"
                                    << "9"
                                    << "12.5" << 0 << "Nr=9|Namn=Städ|Pris=12.5|spec=-666" << 0;
@@ -116,9 +123,9 @@ void TstTasksEditor::refusedInput_data()
     QTest::newRow("no name") << "9"
                              << ""
                              << "1" << QList<bool> {} << 65168 << "edName";
-    QTest::newRow("English separator in Swedish") << "9"
-                                                  << "X"
-                                                  << "12.5" << QList<bool> {} << 65198 << "edDefaultPrice";
+    QTest::newRow("two separators") << "9"
+                                    << "X"
+                                    << "1.234,5" << QList<bool> {} << 65198 << "edDefaultPrice";
     QTest::newRow("letters") << "9"
                              << "X"
                              << "tio" << QList<bool> {} << 65198 << "edDefaultPrice";

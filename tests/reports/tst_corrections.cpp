@@ -2,9 +2,21 @@
 // period in one transaction after checking its user, and deletion.
 #include "ReportsFixture.h"
 
+#include "common/Duration.h"
 #include "reports/CorrectionsLogic.h"
 
 #include <QtTest>
+#include <ctime>
+
+namespace {
+// Daylight-saving changes are part of what is tested: Swedish time, set before
+// anything reads the time zone.
+const bool kSwedishTime = [] {
+    qputenv("TZ", "Europe/Stockholm");
+    tzset();
+    return true;
+}();
+} // namespace
 
 class TestCorrections : public QObject {
     Q_OBJECT
@@ -103,6 +115,74 @@ private slots:
         q.SetSQL(QStringLiteral("SELECT TotalTid FROM %1 WHERE ID=%2").arg(PeriodTable(periodUser).quoted()).arg(newId));
         q.Open();
         QCOMPARE(qRound(DayCount::toSeconds(q.FieldDateTime(QStringLiteral("TotalTid")))), 2 * 3600 + 15 * 60);
+    }
+
+    void savedTimes_data()
+    {
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<QDateTime>("stop");
+        QTest::addColumn<int>("pausedMinutes");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("workedMinutes");
+        const QDate day(2026, 3, 10), spring(2026, 3, 29), autumn(2026, 10, 25);
+        const auto t = [](const QDate &d, int h, int m = 0, int s = 0) { return QDateTime(d, QTime(h, m, s)); };
+        const int saved = int(Corrections::SaveResult::Saved);
+        const int backwards = int(Corrections::SaveResult::StopBeforeStart);
+        const int tooLong = int(Corrections::SaveResult::PauseLongerThanPeriod);
+        QTest::newRow("ordinary") << t(day, 9) << t(day, 11, 30) << 15 << saved << 135;
+        QTest::newRow("no time at all") << t(day, 9) << t(day, 9) << 0 << saved << 0;
+        QTest::newRow("pause as long as the period") << t(day, 9) << t(day, 10) << 60 << saved << 0;
+        // 02:00 becomes 03:00: three hours on the clock, two of them real.
+        QTest::newRow("spring change") << t(spring, 1, 30) << t(spring, 4, 30) << 0 << saved << 120;
+        QTest::newRow("spring change, paused") << t(spring, 1) << t(spring, 5) << 30 << saved << 150;
+        // 03:00 becomes 02:00 again: two hours on the clock, three real ones.
+        QTest::newRow("autumn change") << t(autumn, 1, 30) << t(autumn, 3, 30) << 0 << saved << 180;
+        QTest::newRow("over midnight") << t(day, 23) << t(day.addDays(1), 1) << 0 << saved << 120;
+        QTest::newRow("stop before start") << t(day, 11, 30) << t(day, 9) << 0 << backwards << 0;
+        QTest::newRow("stop a second before start") << t(day, 9) << t(day, 8, 59, 59) << 0 << backwards << 0;
+        QTest::newRow("stop on the day before") << t(day, 9) << t(day.addDays(-1), 10) << 0 << backwards << 0;
+        QTest::newRow("pause longer than the period") << t(day, 9) << t(day, 10) << 61 << tooLong << 0;
+        QTest::newRow("spring change, pause longer than real time")
+            << t(spring, 1, 30) << t(spring, 4, 30) << 150 << tooLong << 0;
+    }
+    // Worked time is the real time between start and stop less the pause, as
+    // a stop counts it; times no clock could measure are refused and nothing
+    // is written.
+    void savedTimes()
+    {
+        QFETCH(QDateTime, start);
+        QFETCH(QDateTime, stop);
+        QFETCH(int, pausedMinutes);
+        QFETCH(int, result);
+        QFETCH(int, workedMinutes);
+        QCOMPARE(qEnvironmentVariable("TZ"), QStringLiteral("Europe/Stockholm"));
+        ReportsFixture f;
+        const int id = f.addPeriod(3, DayCount::fromQDateTime(start), ReportsFixture::span(1, 0), 12, 5, 100, "gammal");
+        const QStringList before = f.rows(3);
+        Correction c = correctionOf(3, id, 3, start.date());
+        c.start = DayCount::fromQDateTime(start);
+        c.stop = DayCount::fromQDateTime(stop);
+        c.paused = ReportsFixture::span(0, pausedMinutes);
+        QCOMPARE(int(Corrections::checkTimes(c)), result);
+        int newId = 0;
+        QCOMPARE(int(Corrections::save(f.db, c, &newId)), result);
+        if (result != int(Corrections::SaveResult::Saved)) {
+            QCOMPARE(f.rows(3), before);
+            return;
+        }
+        TQuery q(f.db);
+        q.SetSQL(QStringLiteral("SELECT DatumTidIn, DatumTidUt, TotalTid, PauseTid FROM %1 WHERE ID=%2")
+                     .arg(PeriodTable(3).quoted())
+                     .arg(newId));
+        q.Open();
+        QCOMPARE(qRound(DayCount::toSeconds(q.FieldDateTime(QStringLiteral("TotalTid")))), workedMinutes * 60);
+        QCOMPARE(qRound(DayCount::toSeconds(q.FieldDateTime(QStringLiteral("PauseTid")))), pausedMinutes * 60);
+        QCOMPARE(DayCount::toQDateTime(q.FieldDateTime(QStringLiteral("DatumTidIn"))), start);
+        QCOMPARE(DayCount::toQDateTime(q.FieldDateTime(QStringLiteral("DatumTidUt"))), stop);
+        // The row shown after the save says the same as the stored one.
+        const CorrectionRow shown = Corrections::savedRow(c, newId, "Bygg HB (13)", "Ritning (6)", "200");
+        QCOMPARE(shown.cells[KorrCol::Worked], FormatDuration(0, 0, ReportsFixture::span(0, workedMinutes), 0));
+        QCOMPARE(shown.cells[KorrCol::Fee], Corrections::feeText(ReportsFixture::span(0, workedMinutes), 200));
     }
 
     void refusedUser_data()

@@ -13,9 +13,11 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
-#include <QTreeView>
 #include <QTimeEdit>
+#include <QTimer>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <QTranslator>
@@ -141,6 +143,61 @@ private slots:
     }
 
     // Apply stores both examples; the next showing reads them back.
+    void correctionTimesRefused_data()
+    {
+        QTest::addColumn<QTime>("stop");
+        QTest::addColumn<QTime>("paused");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("stop before start")
+            << QTime(7, 59) << QTime(0, 0) << "Tidsperiodens stopp ligger före dess start."
+            << "dtpTo";
+        QTest::newRow("pause longer than the period")
+            << QTime(9, 0) << QTime(1, 0, 1) << "Den pausade tiden är längre än tidsperioden."
+            << "dtpPaused";
+    }
+    // A correction no clock could measure is refused with a message before
+    // the question, and the period stays as it was.
+    void correctionTimesRefused()
+    {
+        QFETCH(QTime, stop);
+        QFETCH(QTime, paused);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        QLocale::setDefault(QLocale(QStringLiteral("sv_SE")));
+        ReportsFixture f;
+        const QDate today = QDate::currentDate();
+        addPeriods(f, today);
+        const QStringList before = f.rows(3);
+        TfrmKorrigera korr(f.db, [](int) { return 1; });
+        korr.showFor(QStringLiteral("Zore Vedu (3)"), today);
+        QVERIFY(QTest::qWaitForWindowExposed(&korr));
+        auto *list = control<QTreeWidget>(korr, "elkorrlist");
+        list->setCurrentItem(list->topLevelItem(0)); // 08:00, 1:20:50
+        control<QTimeEdit>(korr, "dtpTo")->setTime(stop);
+        control<QTimeEdit>(korr, "dtpPaused")->setTime(paused);
+        // Every box is recorded and closed (a question answered No).
+        QStringList boxes;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                boxes << box->text();
+                box->done(QMessageBox::No);
+            }
+        });
+        closer.start(10);
+        korr.btnSaveKorrClick();
+        closer.stop();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().startsWith(message), qPrintable(boxes.first()));
+        QWidget *focused = korr.focusWidget(); // a picker's own line edit, or the picker
+        while (focused && focused->objectName() != focus)
+            focused = focused->parentWidget();
+        QVERIFY2(focused, qPrintable(korr.focusWidget() ? korr.focusWidget()->objectName() : QString()));
+        QCOMPARE(f.rows(3), before);
+        QVERIFY(!control<QLabel>(korr, "lblId")->text().isEmpty()); // still chosen
+    }
+
     void fontWindow()
     {
         ReportsFixture f;

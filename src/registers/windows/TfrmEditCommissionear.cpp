@@ -27,7 +27,7 @@ public:
         if (auto *edit = qobject_cast<QLineEdit *>(w)) {
             const int row = index.row();
             connect(edit, &QLineEdit::textEdited, edit, [this, edit, row](const QString &text) {
-                if (text.isEmpty() || Numbers::parse(text)) {
+                if (text.isEmpty() || Numbers::parsePrice(text)) {
                     m_check(row, text);
                     return;
                 }

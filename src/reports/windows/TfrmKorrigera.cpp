@@ -271,15 +271,12 @@ void TfrmKorrigera::btnSaveKorrClick()
         message(tr("Välj en tidsperiod att korrigera innan du sparar."));
         return;
     }
-    const auto price = Numbers::parse(ui->edSekperhour->text());
+    const auto price = Numbers::parsePrice(ui->edSekperhour->text());
     if (!price) {
         message(Str(65198));
         ui->edSekperhour->setFocus();
         return;
     }
-    if (!ask(tr("Är du säker på att du vill ändra dessa uppgifter ?")))
-        return;
-
     Correction c;
     c.listUser = listUser();
     c.id = *id;
@@ -292,6 +289,21 @@ void TfrmKorrigera::btnSaveKorrClick()
     c.task = EntryLabel::number(ui->cbArbetsuppgifter->currentText()).value_or(0);
     c.price = *price;
     c.note = ui->memAnteckning->toPlainText();
+    // No clock measures a stop before the start, nor more pause than period.
+    switch (Corrections::checkTimes(c)) {
+    case Corrections::SaveResult::StopBeforeStart:
+        message(tr("Tidsperiodens stopp ligger före dess start.\nÄndra start eller stopp och försök igen."));
+        ui->dtpTo->setFocus();
+        return;
+    case Corrections::SaveResult::PauseLongerThanPeriod:
+        message(tr("Den pausade tiden är längre än tidsperioden.\nÄndra den pausade tiden och försök igen."));
+        ui->dtpPaused->setFocus();
+        return;
+    default:
+        break;
+    }
+    if (!ask(tr("Är du säker på att du vill ändra dessa uppgifter ?")))
+        return;
 
     int newId = 0;
     try {
