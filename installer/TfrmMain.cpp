@@ -5,6 +5,7 @@
 #include "installer/SetupPaths.h"
 #include "common/Hourglass.h"
 #include "data/Database.h"
+#include "HorvoVersion.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -36,6 +37,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     m_ui->imgIcon->setPixmap(QPixmap(InstallSteps::iconResource()).scaled(64, 64, Qt::KeepAspectRatio,
                                                                           Qt::SmoothTransformation));
     m_ui->memAgreement->setPlainText(kAgreement);
+    m_ui->lblWelcome->setText(QStringLiteral("Welcome to the installation of Horvo %1").arg(QStringLiteral(HORVO_VERSION)));
     m_ui->lblInstallError->hide();
     m_ui->lblNotes->hide();
     m_ui->btnFinish->hide();
@@ -43,6 +45,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     // Program and database apart by default: the user's data outlives the program.
     m_ui->edInstallFolder->setText(Setup::defaultInstallFolder());
     m_ui->eddbPath->setText(Setup::defaultDatabaseFolder());
+    setSourceFolder(m_sourceFolder);
 
     connect(m_ui->btnNext, &QPushButton::clicked, this, &TfrmMain::btnNextClick);
     connect(m_ui->btnPrior, &QPushButton::clicked, this, &TfrmMain::btnPriorClick);
@@ -62,6 +65,23 @@ TfrmMain::TfrmMain(QWidget *parent)
 }
 
 TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::setSourceFolder(const QString &folder)
+{
+    m_sourceFolder = folder;
+    // An installed package stays where the package manager put it.
+    const bool packaged = Setup::isPackageInstall(folder);
+    if (packaged)
+        m_ui->edInstallFolder->setText(Setup::normaliseFolder(folder));
+    else if (!m_ui->edInstallFolder->isEnabled())
+        m_ui->edInstallFolder->setText(Setup::defaultInstallFolder());
+    m_ui->edInstallFolder->setEnabled(!packaged);
+    m_ui->CorelButton1->setEnabled(!packaged);
+    m_ui->edInstallFolder->setToolTip(
+        packaged ? QStringLiteral("Horvo is installed by the system's package manager. The installation "
+                                  "sets up your database and shortcut only.")
+                 : QString());
+}
 
 void TfrmMain::showPage(int page)
 {
