@@ -857,6 +857,10 @@ Ingenting har synkroniserats.</source>
         <source>Stäng</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Fri programvara under GNU GPL, version 3 eller senare</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfrmCopyOldData</name>
