@@ -21,11 +21,15 @@ const QString kCaption = QStringLiteral("Install Horvo");
 
 const QString kAgreement = QStringLiteral(
     "Horvo records working time per client and task.\n\n"
-    "You may install Horvo on as many computers as you need and use it to record and report your own and "
-    "your colleagues' working time.\n\n"
-    "Horvo is provided as it is, without warranty of any kind. Keep copies of your time database: the "
-    "authors are not liable for lost data or for any damage arising from the use of the program.\n\n"
-    "By ticking \"I accept the agreement\" you accept these terms.");
+    "Horvo is free software: you can redistribute it and/or modify it under the terms of the GNU General "
+    "Public License as published by the Free Software Foundation, either version 3 of the License, or (at "
+    "your option) any later version (GPL-3.0-or-later).\n\n"
+    "Horvo is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the "
+    "implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. See the GNU General Public "
+    "License for more details: https://www.gnu.org/licenses/gpl-3.0.html\n\n"
+    "Keep copies of your time database: the authors are not liable for lost data or for any damage arising "
+    "from the use of the program.\n\n"
+    "By ticking \"I accept the agreement\" you confirm that you have read these terms.");
 
 } // namespace
 
