@@ -8,7 +8,8 @@
 #      unless it was installed before), otherwise unpacked into a temporary
 #      root (HORVO_PACKAGE_UNPACK=1 asks for that as root too);
 #   4. the installed Horvo, started on a new database under Xvfb, maps its
-#      window with its English texts and the database's lists loaded.
+#      window with its English texts and the database's lists loaded, and
+#      the installed HorvoInstaller maps its wizard.
 # Exits non-zero when any step fails. The package stays in BUILD_DIR/package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -76,3 +77,14 @@ grep -q '"user": "(None chosen)"' "$HORVO_STATE_FILE" ||
   { cat "$work/horvo.log" "$HORVO_STATE_FILE" >&2 2>/dev/null
     fail "the installed Horvo did not show its English texts with the database's lists"; }
 echo "the installed Horvo mapped its window"
+
+# The wizard a user runs once after installing the package.
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  "$1" >"$2/installer.log" 2>&1 &
+  pid=$!
+  ok=0
+  timeout 60 xdotool search --all --sync --onlyvisible --pid "$pid" --name "^Install Horvo$" >/dev/null && ok=1
+  kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
+  [ "$ok" = 1 ]
+' _ "$prefix/bin/HorvoInstaller" "$work" || { cat "$work/installer.log" >&2; fail "the installed HorvoInstaller did not start"; }
+echo "the installed HorvoInstaller mapped its window"
