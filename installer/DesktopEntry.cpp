@@ -1,5 +1,6 @@
 #include "installer/DesktopEntry.h"
 
+#include "platform/AppIdentity.h"
 #include "platform/Autostart.h"
 
 #include "common/SafeFile.h"
@@ -28,6 +29,8 @@ QString DesktopEntry::text() const
                                    "Name=%1\n"
                                    "Exec=%2\n")
                         .arg(stringValue(name), execValue(program));
+    if (startsHorvo)
+        entry += AppIdentity::launcherLines();
     if (!workingFolder.isEmpty())
         entry += QStringLiteral("Path=%1\n").arg(stringValue(workingFolder));
     if (!icon.isEmpty())

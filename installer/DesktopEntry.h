@@ -7,10 +7,13 @@ struct DesktopEntry {
     QString name;
     QString program; // absolute path, quoted into Exec
     QString workingFolder;
-    QString icon; // absolute path of an image, or empty
+    QString icon; // absolute path of an image, an icon name of the theme, or empty
     // Desktop actions for the running program: show or hide, start or stop,
     // pause or resume (Horvo --toggle, --start-stop, --pause).
     bool controlActions = false;
+    // The entry starts Horvo itself: it carries Horvo's generic name, comment,
+    // keywords and categories like the installed .desktop file.
+    bool startsHorvo = false;
 
     // Writes the entry atomically and makes it executable, as desktops want
     // of launchers they trust. False with error set when it failed.

@@ -9,4 +9,7 @@ namespace InstallRecord {
 inline const QString Shortcuts = QStringLiteral("Shortcuts");
 // The database file the installer created (first installation only).
 inline const QString CreatedDatabase = QStringLiteral("CreatedDatabase");
+// 1 when PathToHorvo is an installed package's folder: the package manager
+// owns the program files there, the uninstaller leaves them.
+inline const QString Packaged = QStringLiteral("Packaged");
 } // namespace InstallRecord

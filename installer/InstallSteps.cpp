@@ -5,6 +5,7 @@
 #include "installer/DesktopEntry.h"
 #include "installer/InstallRecord.h"
 #include "installer/SetupPaths.h"
+#include "platform/AppIdentity.h"
 #include "settings/Registry.h"
 #include "settings/SettingsKeys.h"
 
@@ -102,9 +103,12 @@ InstallResult InstallSteps::run(const InstallPlan &plan, const QString &sourceFo
         return result;
     };
 
-    const QString install = plan.installFolder;
+    // An installed package is used where it is: the package manager owns its
+    // files, so nothing of it is copied and its own uninstaller is recorded.
+    const bool packaged = Setup::isPackageInstall(sourceFolder);
+    const QString install = packaged ? Setup::normaliseFolder(sourceFolder) : plan.installFolder;
     const QString bin = Setup::binFolder();
-    const QString uninstaller = bin + Setup::UninstallerFile;
+    const QString uninstaller = (packaged ? install : bin) + Setup::UninstallerFile;
     const bool firstInstallation = plan.database == InstallPlan::Database::FirstInstallation;
     const QDir source(sourceFolder);
 
@@ -127,24 +131,27 @@ InstallResult InstallSteps::run(const InstallPlan &plan, const QString &sourceFo
     {
         auto reg = NewRegistry();
         if (!reg->OpenKey(Keys::Uninstall, true) || !reg->WriteString(Val::DisplayName, QStringLiteral("Horvo"))
-            || !reg->WriteString(Val::UninstallString, uninstaller) || !reg->WriteString(Val::PathToHorvo, install))
+            || !reg->WriteString(Val::UninstallString, uninstaller) || !reg->WriteString(Val::PathToHorvo, install)
+            || !reg->WriteInteger(InstallRecord::Packaged, packaged ? 1 : 0))
             return stop(storeFailure(QStringLiteral("The uninstall information"), *reg));
     }
 
     // 3. Program files.
     QString error;
-    for (const QString &name : { Setup::ProgramFile, Setup::SwedishModule, Setup::EnglishModule }) {
+    const QStringList copied = packaged ? QStringList()
+                                        : QStringList { Setup::ProgramFile, Setup::SwedishModule, Setup::EnglishModule };
+    for (const QString &name : copied) {
         if (!copyReplacing(source.filePath(name), install + name, &error))
             return stop(error);
     }
-    if (!writeResource(iconResource(), install + Setup::IconFile, &error))
+    if (!packaged && !writeResource(iconResource(), install + Setup::IconFile, &error))
         return stop(error);
     if (QFileInfo(source.filePath(Setup::PagesModule)).isFile()
         && !copyReplacing(source.filePath(Setup::PagesModule), install + Setup::PagesModule, &error))
         return stop(error);
 
     // 4. Uninstaller.
-    if (!makeFolder(bin, &error) || !copyReplacing(source.filePath(Setup::UninstallerFile), uninstaller, &error))
+    if (!packaged && (!makeFolder(bin, &error) || !copyReplacing(source.filePath(Setup::UninstallerFile), uninstaller, &error)))
         return stop(error);
 
     // 5. Database.
@@ -158,16 +165,16 @@ InstallResult InstallSteps::run(const InstallPlan &plan, const QString &sourceFo
 
     // 6. Shortcuts.
     if (plan.createShortcuts) {
-        const QString icon = install + Setup::IconFile;
-        const DesktopEntry program { QStringLiteral("Horvo"), install + Setup::ProgramFile, install, icon, true };
+        // A package has put its icon into the icon theme and its entry into the menu.
+        const QString icon = packaged ? AppIdentity::id() : install + Setup::IconFile;
+        const DesktopEntry program { QStringLiteral("Horvo"), install + Setup::ProgramFile, install, icon, true, true };
         const DesktopEntry remover { QStringLiteral("Uninstall Horvo"), uninstaller, bin, icon };
         const QString desktop = Setup::desktopFolder();
         const QString menu = Setup::menuFolder();
-        const QList<std::pair<QString, const DesktopEntry *>> shortcuts {
-            { desktop + Setup::ShortcutFile, &program },
-            { menu + Setup::ShortcutFile, &program },
-            { menu + Setup::UninstallShortcutFile, &remover },
-        };
+        QList<std::pair<QString, const DesktopEntry *>> shortcuts { { desktop + Setup::ShortcutFile, &program } };
+        if (!packaged)
+            shortcuts << std::pair { menu + Setup::ShortcutFile, &program }
+                      << std::pair { menu + Setup::UninstallShortcutFile, &remover };
         auto reg = NewRegistry();
         reg->OpenKey(Keys::Uninstall, true);
         QStringList recorded = reg->ReadString(InstallRecord::Shortcuts).split(u'\n', Qt::SkipEmptyParts);

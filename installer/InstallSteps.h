@@ -35,6 +35,11 @@ QString iconResource();
 //     and the uninstaller's entry in the menu folder; each written file is
 //     recorded; a failure here is a warning only;
 //  7. dbPath = the database file, only when the settings store has none yet.
+// From an installed package (Setup::isPackageInstall(sourceFolder)) the
+// package's folder is the install folder and steps 3 and 4 write nothing;
+// the removal entry names the package's uninstaller and is marked Packaged;
+// the only shortcut is the desktop's, with the theme's icon (the package's
+// menu entry is there already).
 // Stops at the first failure of steps 1 to 5 and 7 with error set.
 InstallResult run(const InstallPlan &plan, const QString &sourceFolder);
 

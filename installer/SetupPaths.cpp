@@ -1,5 +1,7 @@
 #include "installer/SetupPaths.h"
 
+#include "platform/AppIdentity.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -32,7 +34,19 @@ QString Setup::defaultInstallFolder()
     return slashed(QDir::homePath()) + QStringLiteral(".local/opt/Horvo/");
 }
 
-QString Setup::defaultDatabaseFolder() { return dataHome() + QStringLiteral("Horvo/"); }
+QString Setup::defaultDatabaseFolder() { return dataHome() + QStringLiteral("vimbrel/Horvo/"); }
+
+bool Setup::isPackageInstall(const QString &programFolder)
+{
+    const QString folder = QDir::cleanPath(programFolder);
+    const QString programDir = QStringLiteral("/" HORVO_PROGRAM_DIR);
+    if (!folder.endsWith(programDir))
+        return false;
+    const QString prefix = folder.chopped(programDir.size());
+    return QFileInfo(prefix + QStringLiteral("/share/applications/") + AppIdentity::id()
+                     + QStringLiteral(".desktop"))
+        .isFile();
+}
 
 QString Setup::binFolder() { return slashed(QDir::homePath()) + QStringLiteral(".local/bin/"); }
 

@@ -26,9 +26,16 @@ QStringList programFiles();
 
 // /opt/Horvo/ for root, ~/.local/opt/Horvo/ for everybody else.
 QString defaultInstallFolder();
-// $XDG_DATA_HOME/Horvo/ (~/.local/share/Horvo/): the user's data stays apart
-// from the program, so that removing the program keeps the data.
+// $XDG_DATA_HOME/vimbrel/Horvo/ (~/.local/share/vimbrel/Horvo/), beside the
+// settings store's vimbrel folder: the user's data stays apart from the
+// program, so that removing the program keeps the data. scripts/first-use.sh
+// uses the same folder.
 QString defaultDatabaseFolder();
+// Whether programFolder holds the programs of an installed package (or of
+// `cmake --install`): <prefix>/lib/horvo/ with Horvo's .desktop file in
+// <prefix>/share/applications/. Such an install is used where it is; the
+// wizard sets up only the user's database and shortcuts.
+bool isPackageInstall(const QString &programFolder);
 // ~/.local/bin/: where the uninstaller lives.
 QString binFolder();
 // The user's desktop folder (xdg user dirs; ~/Desktop when none is named).

@@ -5,6 +5,7 @@
 #include "installer/SetupPaths.h"
 #include "common/Hourglass.h"
 #include "data/Database.h"
+#include "HorvoVersion.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -20,11 +21,15 @@ const QString kCaption = QStringLiteral("Install Horvo");
 
 const QString kAgreement = QStringLiteral(
     "Horvo records working time per client and task.\n\n"
-    "You may install Horvo on as many computers as you need and use it to record and report your own and "
-    "your colleagues' working time.\n\n"
-    "Horvo is provided as it is, without warranty of any kind. Keep copies of your time database: the "
-    "authors are not liable for lost data or for any damage arising from the use of the program.\n\n"
-    "By ticking \"I accept the agreement\" you accept these terms.");
+    "Horvo is free software: you can redistribute it and/or modify it under the terms of the GNU General "
+    "Public License as published by the Free Software Foundation, either version 3 of the License, or (at "
+    "your option) any later version (GPL-3.0-or-later).\n\n"
+    "Horvo is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the "
+    "implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. See the GNU General Public "
+    "License for more details: https://www.gnu.org/licenses/gpl-3.0.html\n\n"
+    "Keep copies of your time database: the authors are not liable for lost data or for any damage arising "
+    "from the use of the program.\n\n"
+    "By ticking \"I accept the agreement\" you confirm that you have read these terms.");
 
 } // namespace
 
@@ -36,6 +41,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     m_ui->imgIcon->setPixmap(QPixmap(InstallSteps::iconResource()).scaled(64, 64, Qt::KeepAspectRatio,
                                                                           Qt::SmoothTransformation));
     m_ui->memAgreement->setPlainText(kAgreement);
+    m_ui->lblWelcome->setText(QStringLiteral("Welcome to the installation of Horvo %1").arg(QStringLiteral(HORVO_VERSION)));
     m_ui->lblInstallError->hide();
     m_ui->lblNotes->hide();
     m_ui->btnFinish->hide();
@@ -43,6 +49,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     // Program and database apart by default: the user's data outlives the program.
     m_ui->edInstallFolder->setText(Setup::defaultInstallFolder());
     m_ui->eddbPath->setText(Setup::defaultDatabaseFolder());
+    setSourceFolder(m_sourceFolder);
 
     connect(m_ui->btnNext, &QPushButton::clicked, this, &TfrmMain::btnNextClick);
     connect(m_ui->btnPrior, &QPushButton::clicked, this, &TfrmMain::btnPriorClick);
@@ -62,6 +69,23 @@ TfrmMain::TfrmMain(QWidget *parent)
 }
 
 TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::setSourceFolder(const QString &folder)
+{
+    m_sourceFolder = folder;
+    // An installed package stays where the package manager put it.
+    const bool packaged = Setup::isPackageInstall(folder);
+    if (packaged)
+        m_ui->edInstallFolder->setText(Setup::normaliseFolder(folder));
+    else if (!m_ui->edInstallFolder->isEnabled())
+        m_ui->edInstallFolder->setText(Setup::defaultInstallFolder());
+    m_ui->edInstallFolder->setEnabled(!packaged);
+    m_ui->CorelButton1->setEnabled(!packaged);
+    m_ui->edInstallFolder->setToolTip(
+        packaged ? QStringLiteral("Horvo is installed by the system's package manager. The installation "
+                                  "sets up your database and shortcut only.")
+                 : QString());
+}
 
 void TfrmMain::showPage(int page)
 {

@@ -23,8 +23,9 @@ public:
     ~TfrmMain() override;
 
     // The folder the installed files are taken from; the installer's own
-    // folder unless set.
-    void setSourceFolder(const QString &folder) { m_sourceFolder = folder; }
+    // folder unless set. An installed package's folder is shown as the
+    // install folder and cannot be changed: nothing is copied from it.
+    void setSourceFolder(const QString &folder);
     const InstallResult &lastResult() const { return m_result; }
 
     std::function<void(const QString &caption, const QString &text)> onMessage;

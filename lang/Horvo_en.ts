@@ -1271,6 +1271,10 @@ Nothing has been synchronized.</translation>
             <source>Stäng</source>
             <translation>Close</translation>
         </message>
+        <message>
+            <source>Fri programvara under GNU GPL, version 3 eller senare</source>
+            <translation>Free software under the GNU GPL, version 3 or later</translation>
+        </message>
     </context>
     <context>
         <name>TfrmAway</name>

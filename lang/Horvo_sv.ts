@@ -1194,6 +1194,10 @@ Ingenting har synkroniserats.</source>
             <source>Stäng</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Fri programvara under GNU GPL, version 3 eller senare</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TfrmAway</name>

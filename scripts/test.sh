@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Builds and runs every test; exits non-zero when any test fails. The
 # data-layer, concurrency and maintenance tests then run a second time against a private
-# PostgreSQL cluster (scripts/pg-cluster.sh), which is removed afterwards, and
-# all tests once more in a sanitizer build (build-asan).
+# PostgreSQL cluster (scripts/pg-cluster.sh), which is removed afterwards.
+# Then the Debian package is made from the same build and checked
+# (scripts/package.sh), and all tests run once more in a sanitizer build
+# (build-asan).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/build.sh
+./scripts/install-deps.sh --test
+./scripts/build.sh -DHORVO_BUILD_TESTS=ON -DHORVO_BUILD_BENCH=ON
 BUILD_DIR=${HORVO_BUILD_DIR:-build}
 status=0
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)" || status=1
@@ -20,6 +23,7 @@ else
   echo "The PostgreSQL test cluster did not start." >&2
   status=1
 fi
+./scripts/package.sh || status=1
 
 # The same tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer
 # into build-asan (no benchmarks): a memory error, a leak or undefined behaviour

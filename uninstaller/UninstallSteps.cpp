@@ -58,6 +58,7 @@ UninstallResult UninstallSteps::run()
 
     QString install, uninstaller, createdDatabase;
     QStringList shortcuts;
+    bool packaged = false;
     {
         auto reg = NewRegistry();
         if (!reg->OpenKey(Keys::Uninstall, false))
@@ -66,6 +67,7 @@ UninstallResult UninstallSteps::run()
         uninstaller = reg->ReadString(Val::UninstallString);
         createdDatabase = reg->ReadString(InstallRecord::CreatedDatabase);
         shortcuts = reg->ReadString(InstallRecord::Shortcuts).split(u'\n', Qt::SkipEmptyParts);
+        packaged = reg->ReadInteger(InstallRecord::Packaged).value_or(0) != 0;
     }
     // Files are removed by name inside this folder: it must be a real one.
     install = Setup::normaliseFolder(install);
@@ -78,13 +80,17 @@ UninstallResult UninstallSteps::run()
     QStringList files = Setup::programFiles();
     if (samePath(createdDatabase, install + Setup::DatabaseFile))
         files << Setup::DatabaseFile;
+    // The files of an installed package, and its folder, are the package manager's.
+    if (packaged)
+        files.clear();
     for (const QString &name : files) {
         if (!removeFile(install + name))
             result.failures << install + name;
     }
 
-    QDir().rmdir(install);
-    if (present(install))
+    if (!packaged)
+        QDir().rmdir(install);
+    if (!packaged && present(install))
         result.failures << install;
 
     {
@@ -116,7 +122,7 @@ UninstallResult UninstallSteps::run()
         result.failures << Autostart::entryPath();
 
     // Unlinking a running program is allowed; it ends normally.
-    if (QFileInfo(uninstaller).isAbsolute() && QFileInfo(uninstaller).fileName() == Setup::UninstallerFile
+    if (!packaged && QFileInfo(uninstaller).isAbsolute() && QFileInfo(uninstaller).fileName() == Setup::UninstallerFile
         && !removeFile(uninstaller))
         result.failures << uninstaller;
 

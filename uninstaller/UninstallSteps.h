@@ -25,6 +25,8 @@ namespace UninstallSteps {
 //     reported);
 //  7. the autostart entry, when it starts the program of this installation;
 //  8. the uninstaller's own file named by UninstallString.
+// An install recorded as Packaged keeps steps 2, 3 and 8: those files belong
+// to the package manager.
 // Every step goes on after a failure; what stayed is listed in failures.
 UninstallResult run();
 

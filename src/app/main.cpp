@@ -4,6 +4,7 @@
 #include "common/StringTable.h"
 #include "app/AppWindows.h"
 #include "app/QtStandardTexts.h"
+#include "platform/AppIdentity.h"
 #include "platform/GlobalHotKey.h"
 #include "platform/DesktopNotice.h"
 #include "platform/Hints.h"
@@ -73,6 +74,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Horvo"));
     app.setApplicationDisplayName(QStringLiteral("Horvo"));
+    app.setApplicationVersion(QStringLiteral(HORVO_VERSION));
+    // Lets the desktop (Wayland's app id, the task switcher) find Horvo's .desktop file and icon.
+    app.setDesktopFileName(AppIdentity::id());
     app.setQuitOnLastWindowClosed(false);
     app.setWindowIcon(QIcon(QStringLiteral(":/icons/horvo.png")));
     InstallHints(app);

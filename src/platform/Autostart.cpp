@@ -1,5 +1,7 @@
 #include "platform/Autostart.h"
 
+#include "platform/AppIdentity.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,11 +45,12 @@ bool Autostart::enable(const QString &program)
     const QString entry = QStringLiteral("[Desktop Entry]\n"
                                          "Type=Application\n"
                                          "Name=Horvo\n"
-                                         "Exec=%1\n"
-                                         "Icon=horvo\n"
+                                         "%1"
+                                         "Exec=%2\n"
+                                         "Icon=%3\n"
                                          "Terminal=false\n"
                                          "X-GNOME-Autostart-enabled=true\n")
-                              .arg(execLine(program));
+                              .arg(AppIdentity::launcherLines(), execLine(program), AppIdentity::id());
     f.write(entry.toUtf8());
     return f.commit();
 }

@@ -2,6 +2,8 @@
 
 #include "ui_TfrmAbout.h"
 
+#include "HorvoVersion.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -59,7 +61,7 @@ TfrmAbout::~TfrmAbout() = default;
 
 void TfrmAbout::showEvent(QShowEvent *e)
 {
-    m_ui->lblVersion->setText(QStringLiteral("v. 2.5"));
+    m_ui->lblVersion->setText(QStringLiteral("v. %1").arg(QStringLiteral(HORVO_VERSION)));
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     QDialog::showEvent(e);

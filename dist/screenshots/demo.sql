@@ -1,0 +1,37 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+-- Demo registers and periods of December 2026 for the screenshots (take.sh).
+INSERT INTO Users (Nr,Fornamn,Efternamn,FullNamn,psw) VALUES (1,'Anna','Berg','Anna Berg',''),(2,'Erik','Lund','Erik Lund','');
+INSERT INTO Uppdragsgivare (Nr,Namn,DebiteringsTyp) VALUES (1,'Nordljus AB',0),(2,'Stadsbiblioteket',1),(3,'Fjällbo Kafé',0);
+INSERT INTO Arbetsuppgifter (Nr,Namn,Pris,spec) VALUES (1,'Webbdesign',850,1),(2,'Möte',700,-666),(3,'Support',650,-666),(4,'Katalogisering',600,2);
+INSERT INTO Prislista (Uppdragsgivare,Typ,UppgiftORUser,TimKostnad) VALUES (1,0,'Anna Berg (1)','900'),(1,0,'Erik Lund (2)','800'),(3,0,'Anna Berg (1)','750'),(2,1,'Katalogisering (4)','620'),(2,1,'Möte (2)','700');
+CREATE TABLE "1" (ID INTEGER PRIMARY KEY AUTOINCREMENT, DatumTidIn DOUBLE PRECISION, Uppdragsgivare INTEGER, Projekt INTEGER, DatumTidUt DOUBLE PRECISION, Aktiv BOOLEAN NOT NULL DEFAULT FALSE, TotalTid DOUBLE PRECISION, Anteckning TEXT, Kostnad DOUBLE PRECISION, PauseTid DOUBLE PRECISION);
+CREATE TABLE "1Backup" (ID INTEGER, DatumTidIn DOUBLE PRECISION, Uppdragsgivare INTEGER, Projekt INTEGER, DatumTidUt DOUBLE PRECISION, Aktiv BOOLEAN NOT NULL DEFAULT FALSE, TotalTid DOUBLE PRECISION, Anteckning TEXT, Kostnad DOUBLE PRECISION, PauseTid DOUBLE PRECISION);
+CREATE TABLE "2" (ID INTEGER PRIMARY KEY AUTOINCREMENT, DatumTidIn DOUBLE PRECISION, Uppdragsgivare INTEGER, Projekt INTEGER, DatumTidUt DOUBLE PRECISION, Aktiv BOOLEAN NOT NULL DEFAULT FALSE, TotalTid DOUBLE PRECISION, Anteckning TEXT, Kostnad DOUBLE PRECISION, PauseTid DOUBLE PRECISION);
+CREATE TABLE "2Backup" (ID INTEGER, DatumTidIn DOUBLE PRECISION, Uppdragsgivare INTEGER, Projekt INTEGER, DatumTidUt DOUBLE PRECISION, Aktiv BOOLEAN NOT NULL DEFAULT FALSE, TotalTid DOUBLE PRECISION, Anteckning TEXT, Kostnad DOUBLE PRECISION, PauseTid DOUBLE PRECISION);
+INSERT INTO "1" (DatumTidIn,Uppdragsgivare,Projekt,DatumTidUt,Aktiv,TotalTid,Anteckning,Kostnad,PauseTid) VALUES (46357.333333333336,3,3,46357.375,0,0.03125,'Kassasystemet',750,0.010416666666666666);
+INSERT INTO "1" (DatumTidIn,Uppdragsgivare,Projekt,DatumTidUt,Aktiv,TotalTid,Anteckning,Kostnad,PauseTid) VALUES (46357.395833333336,1,2,46357.427083333336,0,0.03125,'Veckomöte',900,0.0);
+INSERT INTO "1" (DatumTidIn,Uppdragsgivare,Projekt,DatumTidUt,Aktiv,TotalTid,Anteckning,Kostnad,PauseTid) VALUES (46357.4375,2,4,46357.54861111111,0,0.10416666666666667,'Nyförvärv',620,0.006944444444444444);
+INSERT INTO "1" (DatumTidIn,Uppdragsgivare,Projekt,DatumTidUt,Aktiv,TotalTid,Anteckning,Kostnad,PauseTid) VALUES (46358.333333333336,1,1,46358.444444444445,0,0.10416666666666667,'Bildspel',900,0.006944444444444444);
+INSERT INTO "1" (DatumTidIn,Uppdragsgivare,Projekt,DatumTidUt,Aktiv,TotalTid,Anteckning,Kostnad,PauseTid) VALUES (46358.46527777778,1,2,46358.50347222222,0,0.03125,'Veckomöte',900,0.006944444444444444);
+INSERT INTO "1" (DatumTidIn,Uppdragsgivare,Projekt,DatumTidUt,Aktiv,TotalTid,Anteckning,Kostnad,PauseTid) VALUES (46358.51388888889,1,1,46358.583333333336,0,0.0625,'Startsida och meny',900,0.006944444444444444);
+INSERT INTO "1" (DatumTidIn,Uppdragsgivare,Projekt,DatumTidUt,Aktiv,TotalTid,Anteckning,Kostnad,PauseTid) VALUES (46359.333333333336,3,3,46359.40277777778,0,0.0625,'Kassasystemet',750,0.006944444444444444);
+INSERT INTO "1" (DatumTidIn,Uppdragsgivare,Projekt,DatumTidUt,Aktiv,TotalTid,Anteckning,Kostnad,PauseTid) VALUES (46359.413194444445,1,1,46359.48611111111,0,0.0625,'Bildspel',900,0.010416666666666666);
+INSERT INTO "1" (DatumTidIn,Uppdragsgivare,Projekt,DatumTidUt,Aktiv,TotalTid,Anteckning,Kostnad,PauseTid) VALUES (46359.52777777778,1,2,46359.569444444445,0,0.041666666666666664,'Veckomöte',900,0.0);
+INSERT INTO "1" (DatumTidIn,Uppdragsgivare,Projekt,DatumTidUt,Aktiv,TotalTid,Anteckning,Kostnad,PauseTid) VALUES (46360.34375,1,1,46360.45486111111,0,0.10416666666666667,'Startsida och meny',900,0.006944444444444444);
+INSERT INTO "1" (DatumTidIn,Uppdragsgivare,Projekt,DatumTidUt,Aktiv,TotalTid,Anteckning,Kostnad,PauseTid) VALUES (46360.46527777778,3,3,46360.57638888889,0,0.10416666666666667,'Kassasystemet',750,0.006944444444444444);
+INSERT INTO "1" (DatumTidIn,Uppdragsgivare,Projekt,DatumTidUt,Aktiv,TotalTid,Anteckning,Kostnad,PauseTid) VALUES (46360.618055555555,1,2,46360.711805555555,0,0.08333333333333333,'Veckomöte',900,0.010416666666666666);
+INSERT INTO "1" (DatumTidIn,Uppdragsgivare,Projekt,DatumTidUt,Aktiv,TotalTid,Anteckning,Kostnad,PauseTid) VALUES (46363.34375,2,4,46363.427083333336,0,0.08333333333333333,'Nyförvärv',620,0.0);
+INSERT INTO "1" (DatumTidIn,Uppdragsgivare,Projekt,DatumTidUt,Aktiv,TotalTid,Anteckning,Kostnad,PauseTid) VALUES (46363.4375,3,3,46363.5,0,0.0625,'Kassasystemet',750,0.0);
+INSERT INTO "1" (DatumTidIn,Uppdragsgivare,Projekt,DatumTidUt,Aktiv,TotalTid,Anteckning,Kostnad,PauseTid) VALUES (46363.510416666664,1,1,46363.600694444445,0,0.08333333333333333,'Startsida och meny',900,0.006944444444444444);
+INSERT INTO "1" (DatumTidIn,Uppdragsgivare,Projekt,DatumTidUt,Aktiv,TotalTid,Anteckning,Kostnad,PauseTid) VALUES (46364.354166666664,2,2,46364.444444444445,0,0.08333333333333333,'Planering',700,0.006944444444444444);
+INSERT INTO "1" (DatumTidIn,Uppdragsgivare,Projekt,DatumTidUt,Aktiv,TotalTid,Anteckning,Kostnad,PauseTid) VALUES (46364.45486111111,2,2,46364.49652777778,0,0.041666666666666664,'Planering',700,0.0);
+INSERT INTO "1" (DatumTidIn,Uppdragsgivare,Projekt,DatumTidUt,Aktiv,TotalTid,Anteckning,Kostnad,PauseTid) VALUES (46364.51736111111,1,2,46364.60763888889,0,0.08333333333333333,'Veckomöte',900,0.006944444444444444);
+INSERT INTO "1" (DatumTidIn,Uppdragsgivare,Projekt,DatumTidUt,Aktiv,TotalTid,Anteckning,Kostnad,PauseTid) VALUES (46365.34375,2,4,46365.45486111111,0,0.10416666666666667,'Nyförvärv',620,0.006944444444444444);
+INSERT INTO "1" (DatumTidIn,Uppdragsgivare,Projekt,DatumTidUt,Aktiv,TotalTid,Anteckning,Kostnad,PauseTid) VALUES (46365.49652777778,1,1,46365.54513888889,0,0.041666666666666664,'Bildspel',900,0.006944444444444444);
+INSERT INTO "1" (DatumTidIn,Uppdragsgivare,Projekt,DatumTidUt,Aktiv,TotalTid,Anteckning,Kostnad,PauseTid) VALUES (46365.555555555555,1,1,46365.604166666664,0,0.041666666666666664,'Startsida och meny',900,0.006944444444444444);
+INSERT INTO "1" (DatumTidIn,Uppdragsgivare,Projekt,DatumTidUt,Aktiv,TotalTid,Anteckning,Kostnad,PauseTid) VALUES (46366.354166666664,1,2,46366.39236111111,0,0.03125,'Veckomöte',900,0.006944444444444444);
+INSERT INTO "1" (DatumTidIn,Uppdragsgivare,Projekt,DatumTidUt,Aktiv,TotalTid,Anteckning,Kostnad,PauseTid) VALUES (46366.40277777778,3,3,46366.48611111111,0,0.08333333333333333,'Kassasystemet',750,0.0);
+INSERT INTO "1" (DatumTidIn,Uppdragsgivare,Projekt,DatumTidUt,Aktiv,TotalTid,Anteckning,Kostnad,PauseTid) VALUES (46366.49652777778,3,3,46366.53472222222,0,0.03125,'Kassasystemet',750,0.006944444444444444);
+INSERT INTO "1" (DatumTidIn,Uppdragsgivare,Projekt,DatumTidUt,Aktiv,TotalTid,Anteckning,Kostnad,PauseTid) VALUES (46367.354166666664,3,3,46367.39236111111,0,0.03125,'Kassasystemet',750,0.006944444444444444);
+INSERT INTO "1" (DatumTidIn,Uppdragsgivare,Projekt,DatumTidUt,Aktiv,TotalTid,Anteckning,Kostnad,PauseTid) VALUES (46367.413194444445,3,3,46367.46527777778,0,0.041666666666666664,'Kassasystemet',750,0.010416666666666666);
+INSERT INTO "1" (DatumTidIn,Uppdragsgivare,Projekt,DatumTidUt,Aktiv,TotalTid,Anteckning,Kostnad,PauseTid) VALUES (46367.506944444445,2,2,46367.54513888889,0,0.03125,'Planering',700,0.006944444444444444);
