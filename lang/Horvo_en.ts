@@ -1502,8 +1502,8 @@ Nothing has been synchronized.</translation>
         <translation>S&amp;tart automatically </translation>
     </message>
     <message>
-        <source>Startar automatiskt med windows</source>
-        <translation>Start automatically with Windows</translation>
+        <source>Startar automatiskt när du loggar in</source>
+        <translation>Start automatically when you log in</translation>
     </message>
     <message>
         <source>Sta&amp;ndardvärden vid start:</source>
@@ -1554,7 +1554,7 @@ Nothing has been synchronized.</translation>
         <translation>Edit users</translation>
     </message>
     <message>
-        <source>A&amp;rbetsuppgifter...</source>
+        <source>Ar&amp;betsuppgifter...</source>
         <translation>T&amp;asks...</translation>
     </message>
     <message>
@@ -1579,7 +1579,7 @@ Nothing has been synchronized.</translation>
     </message>
     <message>
         <source>&amp;Korrigera...</source>
-        <translation>&amp;Correct...</translation>
+        <translation>C&amp;orrect...</translation>
     </message>
     <message>
         <source>Ändra sparade tidsperioder</source>

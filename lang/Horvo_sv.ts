@@ -1428,7 +1428,7 @@ Ingenting har synkroniserats.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Startar automatiskt med windows</source>
+        <source>Startar automatiskt när du loggar in</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1480,7 +1480,7 @@ Ingenting har synkroniserats.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A&amp;rbetsuppgifter...</source>
+        <source>Ar&amp;betsuppgifter...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

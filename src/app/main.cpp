@@ -4,6 +4,7 @@
 #include "common/StringTable.h"
 #include "app/AppWindows.h"
 #include "app/QtStandardTexts.h"
+#include "platform/Accessibility.h"
 #include "platform/GlobalHotKey.h"
 #include "platform/Hints.h"
 #include "platform/SingleInstance.h"
@@ -45,6 +46,7 @@ int main(int argc, char **argv)
     app.setQuitOnLastWindowClosed(false);
     app.setWindowIcon(QIcon(QStringLiteral(":/icons/horvo.png")));
     InstallHints(app);
+    InstallAccessibility(app);
 
     const Language language = Languages::chosen();
     QTranslator module;
