@@ -70,7 +70,11 @@ double ReportLayout::measure(const QString &text) const
 
 ReportFont ReportLayout::totalsFont() const
 {
-    const ReportFont totals = totalsFont();
+    ReportFont totals = m_fonts.title;
+    if (!m_storedFonts) {
+        totals.font = headerFont(false);
+        totals.color = Qt::black;
+    }
     return totals;
 }
 

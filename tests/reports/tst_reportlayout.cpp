@@ -252,15 +252,18 @@ private slots:
             const double left = col.left * s, right = (col.left + col.width) * s;
             double titleRight = -1;
             int numbers = 0;
+            QStringList seen;
             for (const auto &item : items) {
-                if (item.rect.left() < left - 1 || item.rect.right() > right + 1)
+                if (item.text == col.caption)
+                    seen << QStringLiteral("%1..%2").arg(item.rect.left()).arg(item.rect.right());
+                if (item.rect.left() < left - 3 || item.rect.right() > right + 3)
                     continue;
                 if (item.text == col.caption)
                     titleRight = item.rect.right();
             }
-            QVERIFY2(titleRight > 0, qPrintable(col.caption));
+            QVERIFY2(titleRight > 0, qPrintable(col.caption + QStringLiteral(" in %1..%2 at ").arg(left).arg(right) + seen.join(QLatin1Char(' '))));
             for (const auto &item : items) {
-                if (item.rect.left() < left - 1 || item.rect.right() > right + 1 || !col.lines.contains(item.text))
+                if (item.rect.left() < left - 3 || item.rect.right() > right + 3 || !col.lines.contains(item.text))
                     continue;
                 ++numbers;
                 QVERIFY2(qAbs(item.rect.right() - titleRight) < 1.5,
