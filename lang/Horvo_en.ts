@@ -164,6 +164,57 @@ Old data can still be included in report by checking "Include old data" in the r
     </message>
 </context>
 <context>
+    <name>FirstStart</name>
+    <message>
+        <source>&amp;Börja: lägg till användare...</source>
+        <translation>&amp;Begin: add users...</translation>
+    </message>
+    <message>
+        <source>&amp;Börja: lägg till uppdragsgivare...</source>
+        <translation>&amp;Begin: add clients...</translation>
+    </message>
+    <message>
+        <source>&amp;Börja: lägg till arbetsuppgifter...</source>
+        <translation>&amp;Begin: add tasks...</translation>
+    </message>
+    <message>
+        <source>Det finns inga användare ännu. Klicka eller tryck Alt+B för att lägga till dem (senare under Mer &gt;&gt;&gt; → Inställningar → Användare...).</source>
+        <translation>There are no users yet. Click or press Alt+B to add them (later under More &gt;&gt;&gt; → Settings → Users...).</translation>
+    </message>
+    <message>
+        <source>Det finns inga uppdragsgivare ännu. Klicka eller tryck Alt+B för att lägga till dem (senare under Mer &gt;&gt;&gt; → Inställningar → Uppdragsgivare...).</source>
+        <translation>There are no clients yet. Click or press Alt+B to add them (later under More &gt;&gt;&gt; → Settings → Client...).</translation>
+    </message>
+    <message>
+        <source>Det finns inga arbetsuppgifter ännu. Klicka eller tryck Alt+B för att lägga till dem (senare under Mer &gt;&gt;&gt; → Inställningar → Arbetsuppgifter...).</source>
+        <translation>There are no tasks yet. Click or press Alt+B to add them (later under More &gt;&gt;&gt; → Settings → Tasks...).</translation>
+    </message>
+    <message>
+        <source>Ingen användare är vald: välj en under Mer &gt;&gt;&gt; (Alt+A).</source>
+        <translation>No user is chosen: choose one under More &gt;&gt;&gt; (Alt+A).</translation>
+    </message>
+    <message>
+        <source>Det finns inga användare: lägg till dem under Mer &gt;&gt;&gt; → Inställningar → Användare...</source>
+        <translation>There are no users: add them under More &gt;&gt;&gt; → Settings → Users...</translation>
+    </message>
+    <message>
+        <source>Ingen uppdragsgivare är vald: välj en i den första listan (Alt+1).</source>
+        <translation>No client is chosen: choose one in the first list (Alt+1).</translation>
+    </message>
+    <message>
+        <source>Det finns inga uppdragsgivare: lägg till dem under Mer &gt;&gt;&gt; → Inställningar → Uppdragsgivare...</source>
+        <translation>There are no clients: add them under More &gt;&gt;&gt; → Settings → Client...</translation>
+    </message>
+    <message>
+        <source>Ingen arbetsuppgift är vald: välj en i den andra listan (Alt+2).</source>
+        <translation>No task is chosen: choose one in the second list (Alt+2).</translation>
+    </message>
+    <message>
+        <source>Det finns inga arbetsuppgifter: lägg till dem under Mer &gt;&gt;&gt; → Inställningar → Arbetsuppgifter...</source>
+        <translation>There are no tasks: add them under More &gt;&gt;&gt; → Settings → Tasks...</translation>
+    </message>
+</context>
+<context>
     <name>MainLogic</name>
     <message>
         <source>Tidsperioden kunde inte startas: den gick inte att spara i inställningarna.
@@ -2160,6 +2211,10 @@ Nothing has been synchronized.</translation>
     <message>
         <source>Stäng</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Hjälptext</source>
+        <translation>Help text</translation>
     </message>
 </context>
 <context>

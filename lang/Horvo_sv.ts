@@ -142,6 +142,57 @@ Gamla data kan inkluderas i rapporter om man kryssar i &quot;Inkludera gamla dat
     </message>
 </context>
 <context>
+    <name>FirstStart</name>
+    <message>
+        <source>&amp;Börja: lägg till användare...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Börja: lägg till uppdragsgivare...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Börja: lägg till arbetsuppgifter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Det finns inga användare ännu. Klicka eller tryck Alt+B för att lägga till dem (senare under Mer &gt;&gt;&gt; → Inställningar → Användare...).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Det finns inga uppdragsgivare ännu. Klicka eller tryck Alt+B för att lägga till dem (senare under Mer &gt;&gt;&gt; → Inställningar → Uppdragsgivare...).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Det finns inga arbetsuppgifter ännu. Klicka eller tryck Alt+B för att lägga till dem (senare under Mer &gt;&gt;&gt; → Inställningar → Arbetsuppgifter...).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ingen användare är vald: välj en under Mer &gt;&gt;&gt; (Alt+A).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Det finns inga användare: lägg till dem under Mer &gt;&gt;&gt; → Inställningar → Användare...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ingen uppdragsgivare är vald: välj en i den första listan (Alt+1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Det finns inga uppdragsgivare: lägg till dem under Mer &gt;&gt;&gt; → Inställningar → Uppdragsgivare...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ingen arbetsuppgift är vald: välj en i den andra listan (Alt+2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Det finns inga arbetsuppgifter: lägg till dem under Mer &gt;&gt;&gt; → Inställningar → Arbetsuppgifter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainLogic</name>
     <message>
         <source>Tidsperioden kunde inte startas: den gick inte att spara i inställningarna.
@@ -2085,6 +2136,10 @@ Ingenting har synkroniserats.</source>
     </message>
     <message>
         <source>Stäng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hjälptext</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

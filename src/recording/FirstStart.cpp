@@ -9,7 +9,7 @@
 namespace FirstStart {
 
 namespace {
-QString tr(const char *text) { return QCoreApplication::translate("FirstStart", text); }
+QString text(const char *source) { return QCoreApplication::translate("FirstStart", source); }
 } // namespace
 
 Registers read(TDatabase &db)
@@ -39,9 +39,9 @@ Step next(const Registers &r)
 QString guideLine(Step step)
 {
     switch (step) {
-    case Step::Users: return tr(QT_TRANSLATE_NOOP("FirstStart", "&Börja: lägg till användare..."));
-    case Step::Clients: return tr(QT_TRANSLATE_NOOP("FirstStart", "&Börja: lägg till uppdragsgivare..."));
-    case Step::Tasks: return tr(QT_TRANSLATE_NOOP("FirstStart", "&Börja: lägg till arbetsuppgifter..."));
+    case Step::Users: return text(QT_TRANSLATE_NOOP("FirstStart", "&Börja: lägg till användare..."));
+    case Step::Clients: return text(QT_TRANSLATE_NOOP("FirstStart", "&Börja: lägg till uppdragsgivare..."));
+    case Step::Tasks: return text(QT_TRANSLATE_NOOP("FirstStart", "&Börja: lägg till arbetsuppgifter..."));
     case Step::None: break;
     }
     return QString();
@@ -51,15 +51,15 @@ QString guideHint(Step step)
 {
     switch (step) {
     case Step::Users:
-        return tr(QT_TRANSLATE_NOOP("FirstStart",
+        return text(QT_TRANSLATE_NOOP("FirstStart",
             "Det finns inga användare ännu. Klicka eller tryck Alt+B för att lägga till dem "
             "(senare under Mer >>> → Inställningar → Användare...)."));
     case Step::Clients:
-        return tr(QT_TRANSLATE_NOOP("FirstStart",
+        return text(QT_TRANSLATE_NOOP("FirstStart",
             "Det finns inga uppdragsgivare ännu. Klicka eller tryck Alt+B för att lägga till dem "
             "(senare under Mer >>> → Inställningar → Uppdragsgivare...)."));
     case Step::Tasks:
-        return tr(QT_TRANSLATE_NOOP("FirstStart",
+        return text(QT_TRANSLATE_NOOP("FirstStart",
             "Det finns inga arbetsuppgifter ännu. Klicka eller tryck Alt+B för att lägga till dem "
             "(senare under Mer >>> → Inställningar → Arbetsuppgifter...)."));
     case Step::None: break;
@@ -71,18 +71,18 @@ QString missingAtStart(bool userChosen, bool clientChosen, bool taskChosen, cons
 {
     QStringList lines;
     if (!userChosen) {
-        lines << (r.users ? tr(QT_TRANSLATE_NOOP("FirstStart", "Ingen användare är vald: välj en under Mer >>> (Alt+A)."))
-                          : tr(QT_TRANSLATE_NOOP("FirstStart",
+        lines << (r.users ? text(QT_TRANSLATE_NOOP("FirstStart", "Ingen användare är vald: välj en under Mer >>> (Alt+A)."))
+                          : text(QT_TRANSLATE_NOOP("FirstStart",
                               "Det finns inga användare: lägg till dem under Mer >>> → Inställningar → Användare...")));
     }
     if (!clientChosen) {
-        lines << (r.clients ? tr(QT_TRANSLATE_NOOP("FirstStart", "Ingen uppdragsgivare är vald: välj en i den första listan (Alt+1)."))
-                            : tr(QT_TRANSLATE_NOOP("FirstStart",
+        lines << (r.clients ? text(QT_TRANSLATE_NOOP("FirstStart", "Ingen uppdragsgivare är vald: välj en i den första listan (Alt+1)."))
+                            : text(QT_TRANSLATE_NOOP("FirstStart",
                                 "Det finns inga uppdragsgivare: lägg till dem under Mer >>> → Inställningar → Uppdragsgivare...")));
     }
     if (!taskChosen) {
-        lines << (r.tasks ? tr(QT_TRANSLATE_NOOP("FirstStart", "Ingen arbetsuppgift är vald: välj en i den andra listan (Alt+2)."))
-                          : tr(QT_TRANSLATE_NOOP("FirstStart",
+        lines << (r.tasks ? text(QT_TRANSLATE_NOOP("FirstStart", "Ingen arbetsuppgift är vald: välj en i den andra listan (Alt+2)."))
+                          : text(QT_TRANSLATE_NOOP("FirstStart",
                               "Det finns inga arbetsuppgifter: lägg till dem under Mer >>> → Inställningar → Arbetsuppgifter...")));
     }
     return lines.join(QLatin1Char('\n'));
