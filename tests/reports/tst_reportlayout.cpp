@@ -5,6 +5,7 @@
 #include "reports/ReportLayout.h"
 #include "reports/ReportSelection.h"
 
+#include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
@@ -227,6 +228,24 @@ private slots:
         {
             QPainter p(&page);
             pages = layout.paint(p, page, [&page] { ++page.engine.page; });
+        }
+        const QString shots = qEnvironmentVariable("HORVO_SHOTS_DIR");
+        if (!shots.isEmpty()) {
+            // The first page as it prints, at 120 dpi, to be looked at.
+            QImage image(qRound(277 / 25.4 * 120), qRound(190 / 25.4 * 120), QImage::Format_RGB32);
+            image.setDotsPerMeterX(qRound(120 / 0.0254));
+            image.setDotsPerMeterY(qRound(120 / 0.0254));
+            image.fill(Qt::white);
+            QPainter p(&image);
+            bool first = true;
+            layout.paint(p, image, [&] {
+                // Later pages are painted over the first one otherwise.
+                if (first)
+                    p.setClipRect(QRect(0, 0, 0, 0));
+                first = false;
+            });
+            p.end();
+            image.save(shots + QStringLiteral("/report_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char(','))));
         }
         QCoreApplication::removeTranslator(&tr);
         const auto &items = page.engine.items;
