@@ -5,7 +5,7 @@
         <name>AppWindows</name>
         <message>
             <source>&amp;Frånvaro...</source>
-            <translation>&amp;Away time...</translation>
+            <translation>A&amp;way time...</translation>
         </message>
         <message>
             <source>Frågor om tid utan aktivitet, sömn och glömda tidsperioder</source>
@@ -405,6 +405,57 @@ Old data can still be included in report by checking "Include old data" in the r
 Ta bort ";;" ur namnet och försök igen.</source>
             <translation>The name "%1" contains ";;", which Horvo uses as a separator for running and paused periods.
 Remove ";;" from the name and try again.</translation>
+        </message>
+    </context>
+    <context>
+        <name>FirstStart</name>
+        <message>
+            <source>&amp;Börja: lägg till användare...</source>
+            <translation>&amp;Begin: add users...</translation>
+        </message>
+        <message>
+            <source>&amp;Börja: lägg till uppdragsgivare...</source>
+            <translation>&amp;Begin: add clients...</translation>
+        </message>
+        <message>
+            <source>&amp;Börja: lägg till arbetsuppgifter...</source>
+            <translation>&amp;Begin: add tasks...</translation>
+        </message>
+        <message>
+            <source>Det finns inga användare ännu. Klicka eller tryck Alt+B för att lägga till dem (senare under Mer &gt;&gt;&gt; → Inställningar → Användare...).</source>
+            <translation>There are no users yet. Click or press Alt+B to add them (later under More &gt;&gt;&gt; → Settings → Users...).</translation>
+        </message>
+        <message>
+            <source>Det finns inga uppdragsgivare ännu. Klicka eller tryck Alt+B för att lägga till dem (senare under Mer &gt;&gt;&gt; → Inställningar → Uppdragsgivare...).</source>
+            <translation>There are no clients yet. Click or press Alt+B to add them (later under More &gt;&gt;&gt; → Settings → Client...).</translation>
+        </message>
+        <message>
+            <source>Det finns inga arbetsuppgifter ännu. Klicka eller tryck Alt+B för att lägga till dem (senare under Mer &gt;&gt;&gt; → Inställningar → Arbetsuppgifter...).</source>
+            <translation>There are no tasks yet. Click or press Alt+B to add them (later under More &gt;&gt;&gt; → Settings → Tasks...).</translation>
+        </message>
+        <message>
+            <source>Ingen användare är vald: välj en under Mer &gt;&gt;&gt; (Alt+A).</source>
+            <translation>No user is chosen: choose one under More &gt;&gt;&gt; (Alt+A).</translation>
+        </message>
+        <message>
+            <source>Det finns inga användare: lägg till dem under Mer &gt;&gt;&gt; → Inställningar → Användare...</source>
+            <translation>There are no users: add them under More &gt;&gt;&gt; → Settings → Users...</translation>
+        </message>
+        <message>
+            <source>Ingen uppdragsgivare är vald: välj en i den första listan (Alt+1).</source>
+            <translation>No client is chosen: choose one in the first list (Alt+1).</translation>
+        </message>
+        <message>
+            <source>Det finns inga uppdragsgivare: lägg till dem under Mer &gt;&gt;&gt; → Inställningar → Uppdragsgivare...</source>
+            <translation>There are no clients: add them under More &gt;&gt;&gt; → Settings → Client...</translation>
+        </message>
+        <message>
+            <source>Ingen arbetsuppgift är vald: välj en i den andra listan (Alt+2).</source>
+            <translation>No task is chosen: choose one in the second list (Alt+2).</translation>
+        </message>
+        <message>
+            <source>Det finns inga arbetsuppgifter: lägg till dem under Mer &gt;&gt;&gt; → Inställningar → Arbetsuppgifter...</source>
+            <translation>There are no tasks: add them under More &gt;&gt;&gt; → Settings → Tasks...</translation>
         </message>
     </context>
     <context>
@@ -1302,6 +1353,14 @@ Nothing has been synchronized.</translation>
     <context>
         <name>TfrmAwaySettings</name>
         <message>
+            <source>Minuter utan aktivitet innan Horvo frågar</source>
+            <translation>Minutes without activity before Horvo asks</translation>
+        </message>
+        <message>
+            <source>Timmar som en tidsperiod får räkna innan den påpekas</source>
+            <translation>Hours a period may count before it is pointed out</translation>
+        </message>
+        <message>
             <source>Frånvaro och glömda tidsperioder</source>
             <translation>Away time and forgotten periods</translation>
         </message>
@@ -2005,7 +2064,7 @@ Change the paused time and try again.</translation>
         </message>
         <message>
             <source>&amp;Korrigera...</source>
-            <translation>&amp;Correct...</translation>
+            <translation>C&amp;orrect...</translation>
         </message>
         <message>
             <source>Ändra sparade tidsperioder</source>
@@ -2066,6 +2125,14 @@ Change the paused time and try again.</translation>
         <message>
             <source>&amp;Kassera tidsperioden...</source>
             <translation>&amp;Discard the period...</translation>
+        </message>
+        <message>
+            <source>Startar automatiskt när du loggar in</source>
+            <translation>Start automatically when you log in</translation>
+        </message>
+        <message>
+            <source>Ar&amp;betsuppgifter...</source>
+            <translation>T&amp;asks...</translation>
         </message>
     </context>
     <context>
@@ -2586,6 +2653,10 @@ Change the paused time and try again.</translation>
         <message>
             <source>Stäng</source>
             <translation>Close</translation>
+        </message>
+        <message>
+            <source>Hjälptext</source>
+            <translation>Help text</translation>
         </message>
     </context>
     <context>

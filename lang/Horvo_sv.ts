@@ -384,6 +384,57 @@ Ta bort ";;" ur namnet och försök igen.</source>
         </message>
     </context>
     <context>
+        <name>FirstStart</name>
+        <message>
+            <source>&amp;Börja: lägg till användare...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Börja: lägg till uppdragsgivare...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Börja: lägg till arbetsuppgifter...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Det finns inga användare ännu. Klicka eller tryck Alt+B för att lägga till dem (senare under Mer &gt;&gt;&gt; → Inställningar → Användare...).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Det finns inga uppdragsgivare ännu. Klicka eller tryck Alt+B för att lägga till dem (senare under Mer &gt;&gt;&gt; → Inställningar → Uppdragsgivare...).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Det finns inga arbetsuppgifter ännu. Klicka eller tryck Alt+B för att lägga till dem (senare under Mer &gt;&gt;&gt; → Inställningar → Arbetsuppgifter...).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ingen användare är vald: välj en under Mer &gt;&gt;&gt; (Alt+A).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Det finns inga användare: lägg till dem under Mer &gt;&gt;&gt; → Inställningar → Användare...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ingen uppdragsgivare är vald: välj en i den första listan (Alt+1).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Det finns inga uppdragsgivare: lägg till dem under Mer &gt;&gt;&gt; → Inställningar → Uppdragsgivare...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ingen arbetsuppgift är vald: välj en i den andra listan (Alt+2).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Det finns inga arbetsuppgifter: lägg till dem under Mer &gt;&gt;&gt; → Inställningar → Arbetsuppgifter...</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>MainLogic</name>
         <message>
             <source>Tidsperioden kunde inte startas: den gick inte att spara i inställningarna.
@@ -1225,6 +1276,14 @@ Ingenting har synkroniserats.</source>
     <context>
         <name>TfrmAwaySettings</name>
         <message>
+            <source>Minuter utan aktivitet innan Horvo frågar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Timmar som en tidsperiod får räkna innan den påpekas</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Frånvaro och glömda tidsperioder</source>
             <translation type="unfinished" />
         </message>
@@ -1988,6 +2047,14 @@ Ingenting har synkroniserats.</source>
             <source>&amp;Kassera tidsperioden...</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Startar automatiskt när du loggar in</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ar&amp;betsuppgifter...</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TfrmMemo</name>
@@ -2506,6 +2573,10 @@ Ingenting har synkroniserats.</source>
         </message>
         <message>
             <source>Stäng</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hjälptext</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -4,6 +4,7 @@
 #include "common/StringTable.h"
 #include "app/AppWindows.h"
 #include "app/QtStandardTexts.h"
+#include "platform/Accessibility.h"
 #include "platform/AppIdentity.h"
 #include "platform/GlobalHotKey.h"
 #include "platform/DesktopNotice.h"
@@ -80,6 +81,7 @@ int main(int argc, char **argv)
     app.setQuitOnLastWindowClosed(false);
     app.setWindowIcon(QIcon(QStringLiteral(":/icons/horvo.png")));
     InstallHints(app);
+    InstallAccessibility(app);
 
     const Language language = Languages::chosen();
     // Qt's own texts (message box buttons, file, colour and print dialogs)

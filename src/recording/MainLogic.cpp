@@ -645,6 +645,8 @@ void MainLogic::RefreshTodayTotal()
 void MainLogic::NoteChanged(const QString &text)
 {
     noteText = text;
+    if (btnStartStop.Tag == 0)
+        return; // no open period to keep it with
     if (m_engine.writeNote(PeriodKey(), text)) {
         m_noteWarned = false;
     } else if (!m_noteWarned) { // once, not at every key typed

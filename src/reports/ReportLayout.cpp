@@ -17,12 +17,18 @@ QString rptText(const char *text)
     return QCoreApplication::translate("TfrmRpt1", text);
 }
 
-// Texts are measured in screen pixels at 96 dpi and used as design units.
-const QPaintDevice *screen96()
+// Texts are measured as they print: at a fine resolution, converted to design
+// units (838 across the 277 mm printable width). Measuring in 96 dpi screen
+// pixels, as design units, made every width a quarter too large, so numbers
+// ended well right of their titles.
+constexpr double kMeasureDpi = 1200;
+constexpr double kDesignDpi = ReportLayout::kPageWidth / (277.0 / 25.4);
+
+const QPaintDevice *fineDevice()
 {
     static QImage image = [] {
         QImage i(1, 1, QImage::Format_RGB32);
-        const int dpm = qRound(96 / 0.0254);
+        const int dpm = qRound(kMeasureDpi / 0.0254);
         i.setDotsPerMeterX(dpm);
         i.setDotsPerMeterY(dpm);
         return i;
@@ -30,9 +36,14 @@ const QPaintDevice *screen96()
     return &image;
 }
 
-double width96(const QFont &font, const QString &text)
+double widthOf(const QFont &font, const QString &text)
 {
-    return QFontMetricsF(font, screen96()).horizontalAdvance(text);
+    return QFontMetricsF(font, fineDevice()).horizontalAdvance(text) * kDesignDpi / kMeasureDpi;
+}
+
+double lineHeightOf(const QFont &font)
+{
+    return QFontMetricsF(font, fineDevice()).lineSpacing() * kDesignDpi / kMeasureDpi;
 }
 
 QFont headerFont(bool bold)
@@ -54,7 +65,28 @@ ReportLayout::ReportLayout(ReportContent content, std::optional<ReportFontPair> 
 
 double ReportLayout::measure(const QString &text) const
 {
-    return width96(m_fonts.data.font, text);
+    return widthOf(m_fonts.data.font, text);
+}
+
+ReportFont ReportLayout::totalsFont() const
+{
+    ReportFont totals = m_fonts.title;
+    if (!m_storedFonts) {
+        totals.font = headerFont(false);
+        totals.color = Qt::black;
+    }
+    return totals;
+}
+
+double ReportLayout::dataTop() const
+{
+    // Tall titles push the rows down instead of running into them.
+    return qMax(kHeaderHeight, kTitleTop + lineHeightOf(m_fonts.title.font)) + 3;
+}
+
+double ReportLayout::totalHeight() const
+{
+    return qMax(kTotalHeight, 8 + lineHeightOf(totalsFont().font) + 2);
 }
 
 QString ReportLayout::printDateLine() const
@@ -82,16 +114,20 @@ void ReportLayout::build()
             widest = qMax(widest, measure(t));
             col.lines.append(t);
         }
-        const double dataWidest = widest;
-        if (!m_columns.isEmpty())
-            widest = qMax(widest, measure(col.caption));
+        // The title is measured in the font it prints in, and the totals in
+        // theirs, so that neither runs into the next column.
+        widest = qMax(widest, widthOf(m_fonts.title.font, col.caption));
+        if (c == PreCol::Worked)
+            widest = qMax(widest, widthOf(totalsFont().font, m_content.totalTime));
+        else if (c == PreCol::Fee)
+            widest = qMax(widest, widthOf(totalsFont().font, m_content.totalFee));
         col.left = left;
-        col.width = widest + 10;
+        col.width = widest + kGap;
         left += col.width;
         if (c == PreCol::Worked || c == PreCol::Price || c == PreCol::Fee) {
-            // Numbers end under the end of their title, unless they are wider.
+            // Numbers, their title and their total end at one right edge.
             col.rightAligned = true;
-            col.textRight = col.left + qMax(width96(m_fonts.title.font, col.caption), dataWidest);
+            col.textRight = col.left + widest;
             if (c == PreCol::Worked)
                 m_totTimeRight = col.textRight;
             else if (c == PreCol::Fee)
@@ -99,6 +135,11 @@ void ReportLayout::build()
         }
         m_columns.append(col);
     }
+    // Without their columns the totals keep their design places, but one
+    // never runs into "Totalt" or into the other.
+    const double labelEnd = 8 + widthOf(totalsFont().font, rptText(QT_TRANSLATE_NOOP("TfrmRpt1", "Totalt")));
+    m_totTimeRight = qMax(m_totTimeRight, labelEnd + kGap + widthOf(totalsFont().font, m_content.totalTime));
+    m_totFeeRight = qMax(m_totFeeRight, m_totTimeRight + kGap + widthOf(totalsFont().font, m_content.totalFee));
 }
 
 void ReportLayout::setupPage(QPagedPaintDevice &device)
@@ -108,6 +149,11 @@ void ReportLayout::setupPage(QPagedPaintDevice &device)
 }
 
 int ReportLayout::paint(QPainter &p, QPagedPaintDevice &device) const
+{
+    return paint(p, device, [&device] { device.newPage(); });
+}
+
+int ReportLayout::paint(QPainter &p, const QPaintDevice &device, const std::function<void()> &newPage) const
 {
     const double s = device.width() / kPageWidth; // device pixels per design unit
     const double pageHeight = device.height() / s;
@@ -168,7 +214,10 @@ int ReportLayout::paint(QPainter &p, QPagedPaintDevice &device) const
         for (const Column &c : m_columns) {
             if (c.left >= kPageWidth)
                 continue;
-            text(c.left, 42, c.caption, m_fonts.title.font, m_fonts.title.color);
+            if (c.rightAligned)
+                textRight(c.textRight, kTitleTop, c.caption, m_fonts.title);
+            else
+                text(c.left, kTitleTop, c.caption, m_fonts.title.font, m_fonts.title.color);
         }
     };
 
@@ -194,12 +243,13 @@ int ReportLayout::paint(QPainter &p, QPagedPaintDevice &device) const
 
     int pages = 1;
     header();
-    const double top = kHeaderHeight + 3;
+    const double top = dataTop();
+    const double totalBand = totalHeight();
     double y = top;
     for (int r = 0; r < rows; ++r) {
         const double h = rowHeight(r);
         if (y + h > pageHeight && y > top) {
-            device.newPage();
+            newPage();
             ++pages;
             header();
             y = top;
@@ -219,19 +269,15 @@ int ReportLayout::paint(QPainter &p, QPagedPaintDevice &device) const
         y += h;
     }
 
-    if (y + kTotalHeight > pageHeight) {
-        device.newPage();
+    if (y + totalBand > pageHeight) {
+        newPage();
         ++pages;
         header();
     }
-    const double totalTop = pageHeight - kTotalHeight;
+    const double totalTop = pageHeight - totalBand;
     p.setPen(QPen(Qt::black, qMax(1.0, s * 0.5)));
     p.drawLine(QPointF(0, totalTop * s), QPointF(kPageWidth * s, totalTop * s));
-    ReportFont totals = m_fonts.title;
-    if (!m_storedFonts) {
-        totals.font = headerFont(false);
-        totals.color = Qt::black;
-    }
+    const ReportFont totals = totalsFont();
     text(8, totalTop + 8, rptText(QT_TRANSLATE_NOOP("TfrmRpt1", "Totalt")), totals.font, totals.color);
     textRight(m_totTimeRight, totalTop + 8, m_content.totalTime, totals);
     textRight(m_totFeeRight, totalTop + 8, m_content.totalFee, totals);

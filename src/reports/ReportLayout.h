@@ -7,9 +7,11 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 
 class QPagedPaintDevice;
+class QPaintDevice;
 class QPainter;
 
 // What a report prints: the criteria texts, the pre-list as it stands (its
@@ -27,7 +29,8 @@ struct ReportContent {
 
 // The printed report: A4 landscape, 10 mm margins, positions in design units
 // of which the printable width holds 838. Column widths are the widest text
-// measured in the data font at 96 dpi, plus 10. The page header repeats on
+// as printed (rows in the data font, title and total in theirs), plus 10;
+// numbers, their title and their total end at one right edge. The page header repeats on
 // every page; the total line stands at the bottom of the last page. The same
 // painting goes to a printer, its preview and a PDF file.
 class ReportLayout {
@@ -35,6 +38,8 @@ public:
     static constexpr double kPageWidth = 838.0;
     static constexpr double kHeaderHeight = 59.0;
     static constexpr double kTotalHeight = 32.0;
+    static constexpr double kTitleTop = 42.0;
+    static constexpr double kGap = 10.0;
 
     struct Column {
         int preCol = 0;
@@ -56,17 +61,24 @@ public:
     double totalFeeRight() const { return m_totFeeRight; }
     const ReportFontPair &fonts() const { return m_fonts; }
 
-    // Width of a text in the data font at 96 dpi, in design units.
+    // Width of a text as printed in the data font, in design units.
     double measure(const QString &text) const;
+    // Where the rows start below the titles, and the height of the total line.
+    double dataTop() const;
+    double totalHeight() const;
 
     // A4 landscape with 10 mm margins.
     static void setupPage(QPagedPaintDevice &device);
     // Paints every page on a device that painter is active on; answers the
     // number of pages.
     int paint(QPainter &painter, QPagedPaintDevice &device) const;
+    // The same on any device the size of the printable area; newPage starts
+    // the next page.
+    int paint(QPainter &painter, const QPaintDevice &device, const std::function<void()> &newPage) const;
 
 private:
     void build();
+    ReportFont totalsFont() const; // the title font, or Arial 10 pt without stored fonts
 
     ReportContent m_content;
     ReportFontPair m_fonts;

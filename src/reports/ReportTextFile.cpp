@@ -16,6 +16,16 @@ QString withCrLf(const QString &cell)
     s.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return s;
 }
+// Swedish writes a negative number with U+2212, which spreadsheets read as
+// text; the file's numbers carry the ASCII minus.
+QString asciiMinus(const QString &cell)
+{
+    QString s = cell;
+    s.replace(QChar(0x2212), QLatin1Char('-'));
+    return s;
+}
+
+bool isNumberColumn(int c) { return c == PreCol::Worked || c == PreCol::Price || c == PreCol::Fee; }
 } // namespace
 
 QByteArray bytes(const ReportContent &content)
@@ -27,7 +37,7 @@ QByteArray bytes(const ReportContent &content)
         for (int c = 1; c < PreCol::Count; ++c) {
             if (!content.visible[c])
                 continue;
-            out += withCrLf(row[c]);
+            out += isNumberColumn(c) ? asciiMinus(row[c]) : withCrLf(row[c]);
             out += QLatin1Char('\t');
         }
         out += QLatin1String("\r\n");

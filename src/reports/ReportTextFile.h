@@ -7,7 +7,8 @@
 // The tab-separated text file of a report: per pre-list row the date, then
 // each visible column 1 to 7, every field followed by a tab, the line ended
 // by CR LF. No heading, no totals; texts as they stand in the cells (a line
-// break in a note stays). Written as UTF-8.
+// break in a note stays), except that numbers are written with the ASCII
+// minus. Written as UTF-8.
 namespace ReportTextFile {
 
 QByteArray bytes(const ReportContent &content);

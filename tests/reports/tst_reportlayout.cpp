@@ -5,10 +5,69 @@
 #include "reports/ReportLayout.h"
 #include "reports/ReportSelection.h"
 
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTranslator>
 #include <QtTest>
+
+namespace {
+
+// Where every text of a report lands: a paint device of the printable area at
+// 300 dpi whose engine records each drawn text's rectangle and page.
+class TextRecorder : public QPaintEngine {
+public:
+    struct Item {
+        int page;
+        QRectF rect;
+        QString text;
+    };
+    QList<Item> items;
+    int page = 0;
+
+    TextRecorder() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawLines(const QLineF *, int) override {}
+    void drawTextItem(const QPointF &p, const QTextItem &t) override
+    {
+        items.append({ page, QRectF(p.x(), p.y() - t.ascent(), t.width(), t.ascent() + t.descent()), t.text() });
+    }
+    Type type() const override { return QPaintEngine::User; }
+};
+
+class RecordingPage : public QPaintDevice {
+public:
+    static constexpr int kDpi = 300;
+    mutable TextRecorder engine;
+    QPaintEngine *paintEngine() const override { return &engine; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return qRound(277 / 25.4 * kDpi);
+        case PdmHeight: return qRound(190 / 25.4 * kDpi);
+        case PdmWidthMM: return 277;
+        case PdmHeightMM: return 190;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return kDpi;
+        case PdmDepth: return 32;
+        case PdmNumColors: return INT_MAX;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+};
+
+} // namespace
 
 class TestReportLayout : public QObject {
     Q_OBJECT
@@ -121,6 +180,130 @@ private slots:
         const int pages = renderPdf(many, dir.filePath(QStringLiteral("many.pdf")));
         QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("many.pdf"))).size() > 1000);
+    }
+
+    // Whatever fonts the fonts window stores, up to the largest it offers,
+    // no two texts of a page overlap, numbers end where their title ends,
+    // and the two totals stand apart.
+    void fontsNeverOverlap_data()
+    {
+        QTest::addColumn<QFont>("title");
+        QTest::addColumn<QFont>("data");
+        QTest::addColumn<bool>("english");
+        auto font = [](int points, bool bold, bool italic, bool underline) {
+            QFont f(QStringLiteral("Arial"), points);
+            f.setBold(bold);
+            f.setItalic(italic);
+            f.setUnderline(underline);
+            return f;
+        };
+        const QFont designTitle = ReportFonts::defaults().title.font;
+        const QFont designData = ReportFonts::defaults().data.font;
+        QTest::newRow("design fonts") << designTitle << designData << false;
+        QTest::newRow("design fonts, English") << designTitle << designData << true;
+        QTest::newRow("14 pt bold titles") << font(14, true, false, false) << designData << false;
+        QTest::newRow("small data, large titles") << font(36, true, true, true) << font(6, false, false, false) << false;
+        QTest::newRow("largest titles and data") << font(72, true, true, true) << font(72, true, true, false) << false;
+        QTest::newRow("largest, English") << font(72, true, false, false) << font(72, false, false, false) << true;
+    }
+    void fontsNeverOverlap()
+    {
+        QFETCH(QFont, title);
+        QFETCH(QFont, data);
+        QFETCH(bool, english);
+        QTranslator tr;
+        if (english) {
+            QVERIFY(tr.load(QStringLiteral(HORVO_BUILD_DIR "/Horvo.enu")));
+            QCoreApplication::installTranslator(&tr);
+        }
+        ReportsFixture f;
+        ReportContent c = content(f, 14, false);
+        c.captions = ReportSelection::captions(QStringLiteral("SEK"));
+        ReportFontPair fonts;
+        fonts.title.font = title;
+        fonts.data.font = data;
+        const ReportLayout layout(c, fonts);
+        RecordingPage page;
+        int pages = 0;
+        {
+            QPainter p(&page);
+            pages = layout.paint(p, page, [&page] { ++page.engine.page; });
+        }
+        const QString shots = qEnvironmentVariable("HORVO_SHOTS_DIR");
+        if (!shots.isEmpty()) {
+            // The first page as it prints, at 120 dpi, to be looked at.
+            QImage image(qRound(277 / 25.4 * 120), qRound(190 / 25.4 * 120), QImage::Format_RGB32);
+            image.setDotsPerMeterX(qRound(120 / 0.0254));
+            image.setDotsPerMeterY(qRound(120 / 0.0254));
+            image.fill(Qt::white);
+            QPainter p(&image);
+            bool first = true;
+            layout.paint(p, image, [&] {
+                // Later pages are painted over the first one otherwise.
+                if (first)
+                    p.setClipRect(QRect(0, 0, 0, 0));
+                first = false;
+            });
+            p.end();
+            image.save(shots + QStringLiteral("/report_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char(','))));
+        }
+        QCoreApplication::removeTranslator(&tr);
+        const auto &items = page.engine.items;
+        QCOMPARE(page.engine.page + 1, pages);
+        QVERIFY(items.size() > 20);
+
+        QStringList overlaps;
+        for (int i = 0; i < items.size(); ++i) {
+            for (int j = i + 1; j < items.size(); ++j) {
+                const auto &a = items[i];
+                const auto &b = items[j];
+                if (a.page == b.page && a.rect.adjusted(0.5, 0.5, -0.5, -0.5).intersects(b.rect.adjusted(0.5, 0.5, -0.5, -0.5)))
+                    overlaps << QStringLiteral("\"%1\" and \"%2\" on page %3").arg(a.text, b.text).arg(a.page + 1);
+            }
+        }
+        QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.mid(0, 8).join(QLatin1String("; "))));
+
+        // Numbers end at the right edge of their title (on the page).
+        const double s = page.width() / ReportLayout::kPageWidth;
+        for (const auto &col : layout.columns()) {
+            if (!col.rightAligned || col.left + col.width > ReportLayout::kPageWidth)
+                continue;
+            const double left = col.left * s, right = (col.left + col.width) * s;
+            double titleRight = -1;
+            int numbers = 0;
+            QStringList seen;
+            for (const auto &item : items) {
+                if (item.text == col.caption)
+                    seen << QStringLiteral("%1..%2").arg(item.rect.left()).arg(item.rect.right());
+                if (item.rect.left() < left - 3 || item.rect.right() > right + 3)
+                    continue;
+                if (item.text == col.caption)
+                    titleRight = item.rect.right();
+            }
+            QVERIFY2(titleRight > 0, qPrintable(col.caption + QStringLiteral(" in %1..%2 at ").arg(left).arg(right) + seen.join(QLatin1Char(' '))));
+            for (const auto &item : items) {
+                if (item.rect.left() < left - 3 || item.rect.right() > right + 3 || !col.lines.contains(item.text))
+                    continue;
+                ++numbers;
+                QVERIFY2(qAbs(item.rect.right() - titleRight) < 1.5,
+                    qPrintable(QStringLiteral("%1: %2 ends at %3, title at %4").arg(col.caption, item.text).arg(item.rect.right()).arg(titleRight)));
+            }
+            QVERIFY(numbers > 0);
+        }
+        // The totals print on the last page, apart from each other.
+        QRectF totTime, totFee;
+        for (const auto &item : items) {
+            if (item.page != pages - 1)
+                continue;
+            // The totals are the lowest texts of their kind.
+            if (item.text == c.totalTime && item.rect.top() >= totTime.top())
+                totTime = item.rect;
+            else if (item.text == c.totalFee && item.rect.top() >= totFee.top())
+                totFee = item.rect;
+        }
+        QVERIFY(!totTime.isEmpty() && !totFee.isEmpty());
+        QVERIFY(totTime.right() < totFee.left());
+        QVERIFY(totFee.bottom() <= page.height() + 1);
     }
 
     // Writes the fixture report in Swedish and English to HORVO_SHOTS_DIR, to

@@ -230,6 +230,35 @@ private slots:
         QVERIFY(!error.isEmpty());
     }
 
+    // Swedish writes negative numbers with U+2212; the text file gives
+    // spreadsheets the ASCII minus in its number columns and leaves notes be.
+    void textFileAsciiMinus()
+    {
+        QLocale::setDefault(QLocale(QStringLiteral("sv_SE")));
+        const QChar minus(0x2212);
+        ReportsFixture f;
+        const QDate day(2026, 3, 10);
+        f.addPeriod(3, ReportsFixture::at(day, 8), ReportsFixture::span(1, 30), 12, 5, -80, QStringLiteral("rabatt \u22125 %"));
+        ReportCriteria c = range(day, day);
+        c.userNr = 3;
+        const PreList l = ReportSelection::build(f.db, c);
+        QCOMPARE(l.rows.size(), 1);
+        const auto &cells = l.rows.first().cells;
+        // The pre-list shows the locale's own minus; the file must not.
+        QVERIFY2(cells[PreCol::Price].contains(minus) && cells[PreCol::Fee].contains(minus),
+            qPrintable(cells[PreCol::Price] + QLatin1Char(' ') + cells[PreCol::Fee]));
+        ReportContent content;
+        content.visible = l.visible;
+        content.rows.append(cells);
+        const QString text = QString::fromUtf8(ReportTextFile::bytes(content));
+        const QStringList fields = text.split(QLatin1Char('\t'));
+        QVERIFY2(fields.contains(QStringLiteral("-80")), qPrintable(text));
+        QVERIFY2(fields.contains(QStringLiteral("-120")), qPrintable(text));
+        // The note keeps what was typed.
+        QVERIFY2(fields.contains(QStringLiteral("rabatt \u22125 %")), qPrintable(text));
+        QCOMPARE(text.count(minus), 1);
+    }
+
     void styleFlags_data()
     {
         QTest::addColumn<QString>("stored");

@@ -1,5 +1,7 @@
 #include "recording/windows/TfrmMain.h"
 
+#include "common/FontScale.h"
+#include "common/Numbers.h"
 #include "common/StringTable.h"
 #include "common/windows/TfrmPassword.h"
 #include "platform/Autostart.h"
@@ -10,6 +12,7 @@
 #include "recording/windows/TfrmAbout.h"
 #include "settings/SettingsKeys.h"
 #include "platform/Borderless.h"
+#include "platform/ScreenGuard.h"
 #include "ui_TfrmMain.h"
 
 #include <QAction>
@@ -24,6 +27,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QSignalBlocker>
 #include <QSystemTrayIcon>
@@ -63,18 +67,26 @@ TfrmMain::TfrmMain(const Clock &clock, QWidget *parent)
 {
     m_ui->setupUi(this);
     Borderless::makeDraggable(this);
-    setFixedSize(kWideWidth, kHeight);
+    btnGuide = new QPushButton(this);
+    btnGuide->setObjectName(QStringLiteral("btnGuide"));
+    btnGuide->setGeometry(m_ui->pnlTime->geometry());
+    btnGuide->setText(FirstStart::guideLine(FirstStart::Step::Users));
+    btnGuide->hide();
+    connect(btnGuide, &QPushButton::clicked, this, &TfrmMain::btnGuideClick);
+    scaleToFont();
+    setFixedSize(wideWidth(), scaled(kHeight));
     setAutoFillBackground(true);
     m_ui->btnmemo->setIcon(mainIcon(BtnImage::Memo));
     m_ui->btnExit->setIcon(frameIcon(FrameIcon::Exit));
     m_ui->btnMinimize->setIcon(frameIcon(FrameIcon::Minimize));
     QFont big(QStringLiteral("Arial"));
-    big.setPixelSize(16);
+    big.setPixelSize(scaled(16));
     big.setBold(true);
     m_ui->lblCurrent->setFont(big);
     QFont small(QStringLiteral("Arial"));
-    small.setPixelSize(13);
+    small.setPixelSize(scaled(13));
     m_ui->lblTotal->setFont(small);
+    ScreenGuard::keepOnScreen(this);
     m_logic.setUpgradeMessages(this);
     m_hotKey = new GlobalHotKey(this);
     connect(m_hotKey, &GlobalHotKey::activated, this, &TfrmMain::hotKeyMessage);
@@ -135,6 +147,49 @@ TfrmMain::TfrmMain(const Clock &clock, QWidget *parent)
 
 TfrmMain::~TfrmMain() { qApp->removeEventFilter(this); }
 
+// The window is laid out by hand for a 9 pt desktop font; a larger font
+// scales every place and size by its line height, so labels are neither cut
+// nor overlap, and the narrow and wide forms keep their relation.
+void TfrmMain::scaleToFont()
+{
+    m_scale = FontScale::factor(fontMetrics().height(), fontMetrics().horizontalAdvance(QString::fromLatin1(FontScale::kSample)));
+    if (m_scale == 1.0)
+        return;
+    for (QWidget *w : findChildren<QWidget *>()) {
+        if (!w->isWindow())
+            w->setGeometry(FontScale::scaled(w->geometry(), m_scale));
+    }
+}
+
+int TfrmMain::scaled(int designLength) const { return FontScale::scaled(designLength, m_scale); }
+int TfrmMain::narrowWidth() const { return scaled(kNarrowWidth); }
+int TfrmMain::wideWidth() const { return scaled(kWideWidth); }
+
+// A database whose registers are empty cannot start a period; the line tells
+// the newcomer so and opens the editor of the first empty register.
+void TfrmMain::updateGuide()
+{
+    m_guideStep = FirstStart::next(m_registers);
+    const bool show = m_guideStep != FirstStart::Step::None;
+    if (show) {
+        btnGuide->setText(FirstStart::guideLine(m_guideStep));
+        btnGuide->setToolTip(FirstStart::guideHint(m_guideStep));
+        btnGuide->setAccessibleName(btnGuide->text().remove(QLatin1Char('&')));
+    }
+    btnGuide->setVisible(show);
+    m_ui->pnlTime->setVisible(!show);
+}
+
+void TfrmMain::btnGuideClick()
+{
+    switch (m_guideStep) {
+    case FirstStart::Step::Users: openMenuWindow(MenuWindow::Users); break;
+    case FirstStart::Step::Clients: openMenuWindow(MenuWindow::Clients); break;
+    case FirstStart::Step::Tasks: openMenuWindow(MenuWindow::Tasks); break;
+    case FirstStart::Step::None: break;
+    }
+}
+
 // The exit commands end the message loop at once: no close routine, no
 // question about paused periods (they live on in the settings store).
 // QApplication::quit would first close every window and run it.
@@ -164,7 +219,7 @@ void TfrmMain::buildMenus()
         m_menuEntries[which] = a;
     };
     windowEntry("mnuAnvandare", tr("&Användare..."), tr("Redigera användare"), MenuWindow::Users);
-    windowEntry("test21", tr("A&rbetsuppgifter..."), tr("Redigera arbetsuppgifter"), MenuWindow::Tasks);
+    windowEntry("test21", tr("Ar&betsuppgifter..."), tr("Redigera arbetsuppgifter"), MenuWindow::Tasks);
     windowEntry("est11", tr("&Uppdragsgivare..."), tr("Redigera uppdragsgivare"), MenuWindow::Clients);
     windowEntry("Databas1", tr("&Databas..."), tr("Inställningar och databasverktyg"), MenuWindow::Database);
     windowEntry("Korrigera1", tr("&Korrigera..."), tr("Ändra sparade tidsperioder"), MenuWindow::Corrections);
@@ -412,8 +467,8 @@ void TfrmMain::writeStateFile()
 
 void TfrmMain::placeFrameButtons(int exitLeft, int minimizeLeft)
 {
-    m_ui->btnExit->move(exitLeft, m_ui->btnExit->y());
-    m_ui->btnMinimize->move(minimizeLeft, m_ui->btnMinimize->y());
+    m_ui->btnExit->move(scaled(exitLeft), m_ui->btnExit->y());
+    m_ui->btnMinimize->move(scaled(minimizeLeft), m_ui->btnMinimize->y());
 }
 
 void TfrmMain::setTabStops(bool on)
@@ -427,7 +482,7 @@ void TfrmMain::setTabStops(bool on)
 
 void TfrmMain::setNarrow(bool tabStopsOff, bool captionToMore)
 {
-    setFixedWidth(kNarrowWidth);
+    setFixedWidth(narrowWidth());
     placeFrameButtons(179, 163);
     if (captionToMore)
         m_ui->btnMore->setText(Str(65149));
@@ -437,10 +492,10 @@ void TfrmMain::setNarrow(bool tabStopsOff, bool captionToMore)
 
 void TfrmMain::btnMoreClick()
 {
-    if (width() > 299) {
+    if (width() > scaled(299)) {
         setNarrow(true, true);
     } else {
-        setFixedWidth(kWideWidth);
+        setFixedWidth(wideWidth());
         placeFrameButtons(365, 349);
         m_ui->btnMore->setText(Str(65150));
         setTabStops(true);
@@ -453,7 +508,7 @@ void TfrmMain::btnMoreClick()
 void TfrmMain::refreshAfterEdit()
 {
     FormShow();
-    setFixedWidth(kWideWidth);
+    setFixedWidth(wideWidth());
     placeFrameButtons(365, 349);
     if (pausedVisible())
         pausedDock();
@@ -546,7 +601,8 @@ void TfrmMain::FormShow()
     setNarrow(false, false);
     m_logic.FormShow();
     m_ui->cbAutostart->setChecked(Autostart::exists());
-    move(MainLogic::StoredPosition(pos()));
+    // A position stored on a monitor that is gone comes back onto a screen.
+    move(ScreenGuard::visiblePosition(this, MainLogic::StoredPosition(pos())));
     m_ui->cbShowHint->setChecked(MainLogic::ShowHintSetting());
     findChild<QAction *>(QStringLiteral("Status1"))->setChecked(m_logic.StatusWindowWanted());
     if (MainLogic::ShortcutsSetting()) {
@@ -559,6 +615,8 @@ void TfrmMain::FormShow()
     m_ui->cbHotKey->setCurrentIndex(MainLogic::HotKeyIndex(hotKeys));
     cbHotKeyChange();
     cbShowHintClick();
+    m_registers = m_logic.dbMain.connected() ? FirstStart::read(m_logic.dbMain) : FirstStart::Registers {};
+    updateGuide();
     syncFromLogic();
 }
 
@@ -683,17 +741,33 @@ bool TfrmMain::keyPreview(QKeyEvent *e, bool act)
 
 void TfrmMain::message(const QString &text)
 {
+    const QString shown = messageText(text);
     if (m_remoteMessages) {
         // The caller is not at the screen's modal loop: the box must not block it.
-        m_remoteMessages->append(text);
-        auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("Horvo"), text, QMessageBox::Ok,
+        m_remoteMessages->append(shown);
+        auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("Horvo"), shown, QMessageBox::Ok,
                                     isVisible() ? this : nullptr);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setModal(false);
         box->show();
         return;
     }
-    QMessageBox::information(isVisible() ? this : nullptr, QStringLiteral("Horvo"), text);
+    QMessageBox::information(isVisible() ? this : nullptr, QStringLiteral("Horvo"), shown);
+}
+
+QString TfrmMain::messageText(const QString &text) const
+{
+    QString shown = text;
+    // The refused start keeps its message and says what exactly is missing.
+    if (text == Str(65193)) {
+        const MainLogic &l = m_logic;
+        const bool user = l.cbCurrentUser.index > 0 && Numbers::parseInt(l.CurrentUserNr).has_value();
+        const QString missing = FirstStart::missingAtStart(user, Numbers::parseInt(l.CurrentClientNr).has_value(),
+            Numbers::parseInt(l.CurrentTaskNr).has_value(), m_registers);
+        if (!missing.isEmpty())
+            shown += QLatin1String("\n\n") + missing;
+    }
+    return shown;
 }
 
 bool TfrmMain::askYesNo(const QString &caption, const QString &text, DefaultAnswer defaultAnswer)

@@ -1,6 +1,7 @@
 #pragma once
 #include "common/Clock.h"
 #include "data/SchemaUpgrade.h"
+#include "recording/FirstStart.h"
 #include "recording/Language.h"
 #include "recording/MainLogic.h"
 #include "recording/MainUi.h"
@@ -17,6 +18,7 @@ class TfrmMain;
 class QAction;
 class QColorDialog;
 class QMenu;
+class QPushButton;
 class GlobalHotKey;
 class TfrmAbout;
 class TfrmMemo;
@@ -103,6 +105,8 @@ public:
 
     // MainUi
     void message(const QString &text) override;
+    // The text message() shows: a refused start also names what is missing.
+    QString messageText(const QString &text) const;
     bool askYesNo(const QString &caption, const QString &text, DefaultAnswer defaultAnswer = DefaultYes) override;
     int askPassword(int userNr) override;
     bool statusVisible() const override;
@@ -127,6 +131,15 @@ public:
     static constexpr int kNarrowWidth = 200;
     static constexpr int kWideWidth = 387;
     static constexpr int kHeight = 186;
+    // The design sizes above and every control's place, scaled by the font.
+    int narrowWidth() const;
+    int wideWidth() const;
+    double fontScale() const { return m_scale; }
+
+    // The newcomer's line: shown while a register is empty; opens its editor.
+    QPushButton *btnGuide = nullptr;
+    FirstStart::Step guideStep() const { return m_guideStep; }
+    void btnGuideClick();
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -151,6 +164,9 @@ private:
     bool keyPreview(QKeyEvent *e, bool act);
     void openMenuWindow(MenuWindow which);
     void chooseLanguage(Language language);
+    void scaleToFont();
+    int scaled(int designLength) const;
+    void updateGuide();
 
     std::unique_ptr<Ui::TfrmMain> m_ui;
     MainLogic m_logic;
@@ -172,4 +188,7 @@ private:
     bool m_minimizedByUs = false;
     void bringBack();
     void hideOrMinimize();
+    double m_scale = 1.0;
+    FirstStart::Registers m_registers;
+    FirstStart::Step m_guideStep = FirstStart::Step::None;
 };

@@ -1,7 +1,9 @@
 #include "recording/windows/TfrmShortcuts.h"
 
 #include "recording/windows/CompanionIcons.h"
+#include "common/ScreenPlacement.h"
 #include "platform/Borderless.h"
+#include "platform/ScreenGuard.h"
 #include "ui_TfrmShortcuts.h"
 
 
@@ -41,7 +43,13 @@ void TfrmShortcuts::dock()
 {
     if (!m_main)
         return;
-    const QRect m = m_main->frameGeometry();
+    QRect m = m_main->frameGeometry();
+    // A main window at the left edge of the screens makes room for the bar,
+    // which would otherwise hang off the screen.
+    if (const int shift = ScreenPlacement::roomForLeftBar(m, 32, ScreenGuard::availableScreens())) {
+        m_main->move(m_main->pos() + QPoint(shift, 0));
+        m = m_main->frameGeometry();
+    }
     const QRect want(m.left() - 31, m.top(), 32, m.height());
     if (geometry() != want)
         setGeometry(want);

@@ -3,6 +3,7 @@
 #include "settings/Registry.h"
 #include "settings/SettingsKeys.h"
 #include "platform/Borderless.h"
+#include "platform/ScreenGuard.h"
 
 #include <QScreen>
 #include "ui_TfrmStatus.h"
@@ -15,7 +16,8 @@ TfrmStatus::TfrmStatus(QWidget *parent)
 {
     ui->setupUi(this);
     Borderless::makeDraggable(this);
-    setFixedHeight(22);
+    setFixedHeight(qMax(22, fontMetrics().height() + 6));
+    ScreenGuard::keepOnScreen(this);
 }
 
 TfrmStatus::~TfrmStatus() = default;
@@ -58,6 +60,7 @@ void TfrmStatus::showEvent(QShowEvent *e)
         at.setX(*x);
     if (const auto y = reg->ReadInteger(Val::PosStatY))
         at.setY(*y);
+    at = ScreenGuard::visiblePosition(this, at);
     if (at != pos())
         move(at);
 }
