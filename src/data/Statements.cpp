@@ -41,6 +41,13 @@ namespace {
                 joinedFrom(table), kDaysWhere, QStringLiteral("ORDER BY DatumTidIn") });
     }
 
+    QString preListStatement(const QString &table)
+    {
+        return lines({ QStringLiteral("SELECT DatumTidIn, Arbetsuppgifter.Namn, Uppdragsgivare.Namn, TotalTid, "
+                                      "Kostnad, Anteckning"),
+            joinedFrom(table), kDaysWhere, QStringLiteral("ORDER BY DatumTidIn") });
+    }
+
 } // namespace
 
 // ---- Users ----
@@ -399,6 +406,16 @@ QString PeriodCorrectionInsert(const PeriodTable &t)
 QString PeriodReport(const PeriodTable &t)
 {
     return reportStatement(t.quoted());
+}
+
+QString PreListRows(const PeriodTable &t)
+{
+    return preListStatement(t.quoted());
+}
+
+QString PreListBackupRows(const PeriodTable &t)
+{
+    return preListStatement(t.quotedBackup());
 }
 
 QString PeriodAllByStart(const PeriodTable &t)
