@@ -418,6 +418,13 @@ QString PreListBackupRows(const PeriodTable &t)
     return preListStatement(t.quotedBackup());
 }
 
+QString PeriodSyncRows(const PeriodTable &t)
+{
+    return QStringLiteral("SELECT ID, DatumTidIn, Uppdragsgivare, Projekt, DatumTidUt, TotalTid, Anteckning, Kostnad, "
+                          "PauseTid FROM %1 ORDER BY DatumTidIn")
+        .arg(t.quoted());
+}
+
 QString PeriodAllByStart(const PeriodTable &t)
 {
     return QStringLiteral("SELECT * FROM %1 ORDER By DatumTidIn").arg(t.quoted());
