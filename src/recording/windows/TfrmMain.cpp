@@ -103,10 +103,12 @@ TfrmMain::TfrmMain(const Clock &clock, QWidget *parent)
     connect(m_ui->cbShowHint, &QCheckBox::clicked, this, &TfrmMain::cbShowHintClick);
     connect(m_ui->cbHotKey, &QComboBox::activated, this, &TfrmMain::cbHotKeyChange);
     connect(m_ui->btnStartStop, &QToolButton::clicked, this, [this] {
+        noteFlush();
         m_logic.btnStartStopClick();
         m_ui->btnMore->setFocus();
     });
     connect(m_ui->btnPause, &QToolButton::clicked, this, [this] {
+        noteFlush();
         m_logic.btnPauseClick();
         m_ui->btnMore->setFocus();
     });

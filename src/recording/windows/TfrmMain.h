@@ -106,6 +106,7 @@ public:
     void statusSetLabelVisible(bool on) override;
     bool statusLabelVisible() const override;
     void noteClose() override;
+    void noteFlush() override;
     void noteToggle() override;
     void pausedRebuildIfVisible() override;
     bool shortcutsVisible() const override;
