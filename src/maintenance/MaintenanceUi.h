@@ -15,4 +15,7 @@ public:
     virtual int askPassword(int userNr) = 0;
     // Long work: the wait cursor while it runs.
     virtual void busy(bool) { }
+    // What long work is doing while it runs off the window's thread (the
+    // window keeps painting); an empty text: it has ended.
+    virtual void progress(const QString &text) { (void)text; }
 };

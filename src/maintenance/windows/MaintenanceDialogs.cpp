@@ -3,6 +3,7 @@
 #include "common/Hourglass.h"
 
 #include <QMessageBox>
+#include <QProgressDialog>
 
 void MaintenanceDialogs::message(const QString &text)
 {
@@ -33,4 +34,23 @@ void MaintenanceDialogs::busy(bool on)
         HourglassOn();
     else
         HourglassOff();
+}
+
+void MaintenanceDialogs::progress(const QString &text)
+{
+    if (text.isEmpty()) {
+        if (m_progress)
+            m_progress->hide();
+        return;
+    }
+    if (!m_progress) {
+        m_progress = new QProgressDialog(m_owner);
+        m_progress->setWindowTitle(QStringLiteral("Horvo"));
+        m_progress->setRange(0, 0); // one statement: no steps to count
+        m_progress->setCancelButton(nullptr);
+        m_progress->setMinimumDuration(0);
+        m_progress->setWindowModality(Qt::WindowModal);
+    }
+    m_progress->setLabelText(text);
+    m_progress->show();
 }

@@ -21,7 +21,9 @@ public:
     bool askYesNo(const QString &caption, const QString &text) override;
     int askPassword(int userNr) override { return onPassword ? onPassword(userNr) : 0; }
     void busy(bool on) override;
+    void progress(const QString &text) override;
 
 private:
     QWidget *m_owner;
+    class QProgressDialog *m_progress = nullptr;
 };
