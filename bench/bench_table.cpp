@@ -290,7 +290,11 @@ void syncRows(const QTemporaryDir &dir, int perSide)
 
 void noteRow(const QTemporaryDir &dir)
 {
-    const QString big(1 << 20, QLatin1Char('x'));
+    // A megabyte of note in lines, as a user would write it.
+    QString big;
+    const QString line = QStringLiteral("Möte med kunden om ritningarna och kostnaderna för vecka 12, ring tillbaka.\n");
+    while (big.size() < (1 << 20))
+        big += line;
     TfrmMemo memo;
     const QString key = QStringLiteral("U (1);;C (1);;T (1);;-A");
     QObject::connect(&memo, &TfrmMemo::noteEdited, [&](const QString &text) {
