@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -362,14 +363,17 @@ double mappedAfter(const QString &program, const QStringList &args, const QProce
     return ms;
 }
 
+// CPU time of all the process's threads, to the nanosecond (schedstat).
 double cpuSeconds(qint64 pid)
 {
-    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray s = f.readAll();
-    const QList<QByteArray> fields = s.mid(s.lastIndexOf(')') + 2).split(' ');
-    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
+    double ns = 0;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString &t : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(tasks.filePath(t + QStringLiteral("/schedstat")));
+        if (f.open(QIODevice::ReadOnly))
+            ns += f.readAll().split(' ').value(0).toDouble();
+    }
+    return ns / 1e9;
 }
 
 void programRows(const QTemporaryDir &dir, const QString &db, const char *self)
@@ -434,8 +438,7 @@ void programRows(const QTemporaryDir &dir, const QString &db, const char *self)
     const double cpuFloor = idle(QString::fromLocal8Bit(self), { QStringLiteral("--floor-window") });
     row("CPU while idle, running period, main window shown", cpu, "%", cpuFloor, "a bare window with a 1 s clock",
         0.02);
-    std::printf("   (CPU over %d s, in steps of 1/%ld s: a figure below %.3f %% reads 0)\n", seconds,
-        sysconf(_SC_CLK_TCK), 100.0 / sysconf(_SC_CLK_TCK) / seconds);
+    std::printf("   (CPU time of all threads over %d s, from /proc/<pid>/task/*/schedstat)\n", seconds);
     (void)db;
 }
 
