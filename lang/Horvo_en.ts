@@ -26,6 +26,10 @@ Do you wish to continue ?</translation>
         <source>Data kopierades ok.</source>
         <translation>Data successfully copied.</translation>
     </message>
+    <message>
+        <source>Flyttar tidsperioderna före %1 till backuptabellen...</source>
+        <translation>Moving the periods before %1 to the backup table...</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseSettings</name>
@@ -687,6 +691,10 @@ inställda eller inte inställda alls. Ändra uppgifterna och försök igen.</so
 </context>
 <context>
     <name>Sync</name>
+    <message>
+        <source>Läser tidsperioderna: %1 i %2, %3 i %4</source>
+        <translation>Reading the periods: %1 in %2, %3 in %4</translation>
+    </message>
     <message>
         <source>Det finns inget att synkronisera.</source>
         <translation>There's nothing to synchronize</translation>

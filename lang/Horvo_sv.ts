@@ -23,6 +23,10 @@ Vill du fortsätta och kopiera data ?</source>
         <source>Data kopierades ok.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Flyttar tidsperioderna före %1 till backuptabellen...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DatabaseSettings</name>
@@ -630,6 +634,10 @@ inställda eller inte inställda alls. Ändra uppgifterna och försök igen.</so
 </context>
 <context>
     <name>Sync</name>
+    <message>
+        <source>Läser tidsperioderna: %1 i %2, %3 i %4</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Det finns inget att synkronisera.</source>
         <translation type="unfinished"></translation>
