@@ -284,7 +284,9 @@ void syncRows(const QTemporaryDir &dir, int perSide)
     const double apply = timeMs([&] { logic.btnSyncClick(ui); });
     std::printf("   applying it (one transaction per side): %.0f ms\n", apply);
     const double nothing = medianMs([&] { logic.btnSyncClick(ui); }, 3);
-    row("sync, a second run with nothing to do", nothing, "ms", floorMs, "both tables read by plain SQL", 500);
+    // Both sides now hold the same, larger set: the floor reads them again.
+    row("sync, a second run with nothing to do", nothing, "ms", medianMs(floor, 3), "both tables read by plain SQL",
+        500);
 }
 
 // ---- the note ----

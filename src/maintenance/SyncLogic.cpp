@@ -21,6 +21,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -52,6 +54,17 @@ SyncPeriod periodOf(const TQuery &q, int user)
     return p;
 }
 
+// The price as its text of 15 significant digits reads back: prices equal
+// to that many digits compare equal.
+double fifteenDigits(double v)
+{
+    if (v == 0.0 || !std::isfinite(v))
+        return v == 0.0 ? 0.0 : v;
+    char text[40];
+    std::snprintf(text, sizeof text, "%.15g", v);
+    return std::strtod(text, nullptr);
+}
+
 // The values matchKey compares, kept as numbers: equal keys mean equal
 // matchKey texts.
 struct MatchKey {
@@ -60,7 +73,7 @@ struct MatchKey {
         , out(wholeSeconds(p.out))
         , total(wholeSeconds(p.total))
         , pause(wholeSeconds(p.pause))
-        , cost(QString::number(p.cost == 0.0 ? 0.0 : p.cost, 'g', 15).toDouble())
+        , cost(fifteenDigits(p.cost))
         , user(p.user)
         , client(p.client)
         , task(p.task)
