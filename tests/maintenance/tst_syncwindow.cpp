@@ -64,6 +64,8 @@ void TstSyncWindow::driveTheWindow()
         QCOMPARE(items(control<QListView>(info, "lb1")).size(), 8);
         QCOMPARE(items(control<QListView>(info, "lb2")).size(), 8);
         QCOMPARE(control<QLabel>(info, "lbldb2")->toolTip(), QDir::toNativeSeparators(f.otherFile));
+        info.show();
+        saveShot(info, QStringLiteral("sync_preview_sv"));
         control<QPushButton>(info, "btnClose")->click();
     };
     messages.clear();
