@@ -21,6 +21,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <cmath>
+#include <thread>
 #include <cstdio>
 #include <cstdlib>
 
@@ -457,24 +458,47 @@ bool SyncLogic::run(SyncUi &ui)
     // their own, so that the window keeps painting and tells how far it is.
     BackgroundRun job;
     job.start(m_dbMain.databaseName(), [=](TDatabase &main, const std::atomic<bool> &cancelled) {
-        TDatabase other(QStringLiteral("dbImpRead"));
-        other.setDatabaseName(otherPath);
-        other.connect(TDatabase::Tables::Optional);
         QList<SyncPeriod> mainRows, otherRows;
         // Users taking part whose period table is missing on one side.
         QHash<int, QString> missingOnMain, missingOnOther;
-        for (const int user : users) {
-            if (const auto rows = Sync::readPeriods(main, user, &read->mainRead, &cancelled))
-                mainRows += *rows;
-            else
-                missingOnMain.insert(user, labels.value(user));
-            if (const auto rows = Sync::readPeriods(other, user, &read->otherRead, &cancelled))
-                otherRows += *rows;
-            else
-                missingOnOther.insert(user, labels.value(user));
-            if (cancelled)
-                return;
+        // The other side is read at the same time, on a thread and a
+        // connection of its own.
+        std::optional<DbError> otherFailed;
+        std::thread otherSide([&] {
+            try {
+                TDatabase other(QStringLiteral("dbImpRead"));
+                other.setDatabaseName(otherPath);
+                other.connect(TDatabase::Tables::Optional);
+                for (const int user : users) {
+                    if (const auto rows = Sync::readPeriods(other, user, &read->otherRead, &cancelled))
+                        otherRows += *rows;
+                    else
+                        missingOnOther.insert(user, labels.value(user));
+                    if (cancelled)
+                        return;
+                }
+            } catch (const DbError &e) {
+                otherFailed = e;
+            }
+        });
+        try {
+            for (const int user : users) {
+                if (const auto rows = Sync::readPeriods(main, user, &read->mainRead, &cancelled))
+                    mainRows += *rows;
+                else
+                    missingOnMain.insert(user, labels.value(user));
+                if (cancelled)
+                    break;
+            }
+        } catch (...) {
+            otherSide.join();
+            throw;
         }
+        otherSide.join();
+        if (otherFailed)
+            throw *otherFailed;
+        if (cancelled)
+            return;
         Sync::match(mainRows, otherRows);
         if (type != SyncType::Export)
             read->toMain = otherRows;
