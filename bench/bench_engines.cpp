@@ -198,10 +198,11 @@ int main(int argc, char **argv)
     QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
     const int runs = argc > 1 ? std::clamp(atoi(argv[1]), 3, 101) : 21;
     QTemporaryDir dir;
-    const QString shm = QStringLiteral("/dev/shm");
-    QTemporaryDir settings(QFileInfo(shm).isWritable() ? shm + QStringLiteral("/horvo-bench-XXXXXX")
-                                                       : dir.filePath(QStringLiteral("settings-XXXXXX")));
+    // The settings store and the database on the real disk, written durably,
+    // as a user's are.
+    QTemporaryDir settings(dir.filePath(QStringLiteral("settings-XXXXXX")));
     std::printf("%d saved periods in the user's table; median of %d runs, ms\n", kRows, runs);
+    std::printf("settings store and SQLite file on disk (%s), synchronous writes\n", qPrintable(dir.path()));
 
     try {
         const QString file = dir.filePath(QStringLiteral("TimeData.mdb"));
@@ -222,6 +223,10 @@ int main(int argc, char **argv)
         if (server.isEmpty()) {
             clusterDir = pgDir.path();
             QProcess p;
+            // A durable server: fsync and synchronous commit as shipped.
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("HORVO_PG_DURABLE"), QStringLiteral("1"));
+            p.setProcessEnvironment(env);
             p.start(script, { QStringLiteral("start"), clusterDir });
             p.waitForFinished(-1);
             server = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
@@ -238,6 +243,9 @@ int main(int argc, char **argv)
                 Schema::CreateRegisterTables(db);
                 fill(db);
             }
+            std::printf("PostgreSQL: %s\n",
+                clusterDir.isEmpty() ? "the server of HORVO_BENCH_PG_URL, as configured there"
+                                     : "private cluster with fsync and synchronous_commit on");
             run(QStringLiteral("PostgreSQL"), scratch.url(), runs, settings.path());
         }
         if (!clusterDir.isEmpty())

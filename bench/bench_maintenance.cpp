@@ -13,6 +13,7 @@
 #include "data/SqliteTools.h"
 #include "maintenance/Archiving.h"
 #include "maintenance/SyncLogic.h"
+#include "maintenance/SyncPreview.h"
 #include "settings/Registry.h"
 #include "settings/SettingsKeys.h"
 
@@ -30,7 +31,7 @@ struct QuietUi : MaintenanceUi, SyncUi {
     void message(const QString &) override {}
     bool askYesNo(const QString &, const QString &) override { return true; }
     int askPassword(int) override { return 1; }
-    bool preview(const QString &, const QStringList &, const QString &, const QStringList &) override { return true; }
+    bool preview(const QString &, const SyncPreview &, const QString &, const SyncPreview &) override { return true; }
 };
 
 double median(QList<double> v)

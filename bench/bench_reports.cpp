@@ -49,7 +49,7 @@ int main(int argc, char **argv)
     PreListModel model;
     const double rebuild = medianMs(runs, [&] {
         list = ReportSelection::build(db, c);
-        model.setRows(list.rows);
+        model.setList(list);
     });
     const double readOnly = medianMs(runs, [&] {
         for (int u = 1; u <= users; ++u) {
@@ -69,7 +69,7 @@ int main(int argc, char **argv)
     } sorts[] = { { PreCol::Date, "date" }, { PreCol::Fee, "fee" }, { PreCol::Note, "note" }, { PreCol::Client, "client" } };
     for (const auto &s : sorts) {
         const double ms = medianMs(runs, [&] {
-            model.setRows(list.rows);
+            model.setList(list);
             model.sort(s.column);
         });
         std::printf("sort by %-6s (incl. model reset): median %.0f ms (%d runs)\n", s.name, ms, runs);

@@ -50,6 +50,10 @@ Do you wish to continue ?</translation>
             <source>De gamla perioderna kopierades inte; ingenting har ändrats.</source>
             <translation>The old periods were not copied; nothing was changed.</translation>
         </message>
+        <message>
+            <source>Flyttar tidsperioderna före %1 till backuptabellen...</source>
+            <translation>Moving the periods before %1 to the backup table...</translation>
+        </message>
     </context>
     <context>
         <name>AwayTexts</name>
@@ -1195,6 +1199,10 @@ Nothing has been synchronized.</translation>
         <message>
             <source>Tidsperioderna för användare %1 i %2 saknar kolumnen %3. Öppna den databasen i Horvo en gång så att den uppdateras, och försök igen.</source>
             <translation>The periods of user %1 in %2 have no column %3. Open that database in Horvo once so that it is brought up to date, and try again.</translation>
+        </message>
+        <message>
+            <source>Läser tidsperioderna: %1 i %2, %3 i %4</source>
+            <translation>Reading the periods: %1 in %2, %3 in %4</translation>
         </message>
     </context>
     <context>

@@ -46,6 +46,10 @@ Vill du fortsätta och kopiera data ?</source>
             <source>De gamla perioderna kopierades inte; ingenting har ändrats.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Flyttar tidsperioderna före %1 till backuptabellen...</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>AwayTexts</name>
@@ -1121,6 +1125,10 @@ Ingenting har synkroniserats.</source>
         </message>
         <message>
             <source>Tidsperioderna för användare %1 i %2 saknar kolumnen %3. Öppna den databasen i Horvo en gång så att den uppdateras, och försök igen.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Läser tidsperioderna: %1 i %2, %3 i %4</source>
             <translation type="unfinished" />
         </message>
     </context>

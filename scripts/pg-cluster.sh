@@ -62,11 +62,15 @@ start)
   rm -f "$pwfile"
   # A port that was free a moment ago may be taken by the time the server
   # binds it: try a few.
+  # Tests trade durability for speed; HORVO_PG_DURABLE=1 (the benchmarks)
+  # keeps the server's own defaults: fsync, synchronous commit.
+  durability="-c fsync=off -c synchronous_commit=off -c full_page_writes=off"
+  if [ "${HORVO_PG_DURABLE:-0}" = 1 ]; then durability=""; fi
   started=
   for attempt in 1 2 3 4 5; do
     port=$(free_port)
     if run_as_owner "$pg_bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
-      -o "-c listen_addresses=127.0.0.1 -p $port -k $dir -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" \
+      -o "-c listen_addresses=127.0.0.1 -p $port -k $dir $durability -c max_connections=200" \
       start >/dev/null; then
       started=1
       break

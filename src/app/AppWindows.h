@@ -5,6 +5,8 @@
 #include <memory>
 
 class TfrmMain;
+class TDatabase;
+class QWidget;
 class TfrmPassword;
 class TfrmShortcuts;
 class Tfrmhelp;
@@ -25,8 +27,10 @@ class AwayWatch;
 class SleepNotifier;
 class MonotonicClock;
 
-// Every window of the program, created once at start in a fixed order and
-// living until the end; the main window is the hub that opens the others.
+// Every window of the program, living until the end; the main window is the
+// hub that opens the others. The main window and its companions are made at
+// start; the editors, tools and report windows when first opened, so that
+// the start shows the main window sooner and holds less.
 class AppWindows {
 public:
     AppWindows(const Clock &clock, Language language);
@@ -34,8 +38,23 @@ public:
 
     TfrmMain &main() { return *frmMain; }
     AwayWatch &awayWatch() { return *m_awayWatch; }
+    // Builds every window that is otherwise built when first opened (tests
+    // that walk all windows).
+    void buildAll();
 
 private:
+    TDatabase &db();
+    void applyHint(QWidget *w) const;
+    TfrmEditEmployee &editEmployee();
+    TfrmEditCommissionear &editCommissionear();
+    TfrmEditProjects &editProjects();
+    TfrmKorrigera &korrigera();
+    TfrmReports &reports();
+    TfrmSync &sync();
+    TfrmCopyOldData &copyOldData();
+    TfrmdbSettings &dbSettings();
+
+    bool m_showHint = true;
     std::unique_ptr<TfrmMain> frmMain;
     std::unique_ptr<TfrmPassword> frmPassword;
     std::unique_ptr<TfrmShortcuts> frmShortcuts;

@@ -30,10 +30,17 @@ QString partText(qint64 v)
 
 } // namespace
 
-QString FormatDuration(int part, DayTime start, DayTime end, DayTime pause)
+qint64 DurationSeconds(DayTime start, DayTime end, DayTime pause)
 {
     const DayTime worked = (end - pause) - start;
-    const qint64 n = roundHalfEven(DayCount::toSeconds(worked));
+    return roundHalfEven(DayCount::toSeconds(worked));
+}
+
+QString DurationPartText(qint64 part) { return partText(part); }
+
+QString FormatDuration(int part, DayTime start, DayTime end, DayTime pause)
+{
+    const qint64 n = DurationSeconds(start, end, pause);
     const qint64 h = n / 3600;
     const qint64 m = (n - 3600 * h) / 60;
     const qint64 s = n - 3600 * h - 60 * m;

@@ -218,6 +218,31 @@ void TQuery::Open()
     m_active = true;
 }
 
+QString TRow::text(int column) const { return textOf(m_q.value(column)); }
+double TRow::number(int column) const { return floatOf(m_q.value(column)); }
+bool TRow::isNull(int column) const { return m_q.isNull(column); }
+
+void TQuery::Stream(const std::function<bool(const TRow &)> &row)
+{
+    Close();
+    if (!m_db)
+        throw DbError(QCoreApplication::translate("TDatabase", "Det finns ingen anslutning till databasen."),
+            DbError::Kind::NoConnection);
+    m_db->connect();
+    m_db->guarded([&] {
+        QSqlQuery q(m_db->handle());
+        runPrepared(q);
+        const TRow r(q);
+        while (q.next()) {
+            if (!row(r))
+                break;
+        }
+        if (q.lastError().type() != QSqlError::NoError)
+            throw m_db->errorFor(q.lastError(), SQL());
+        q.finish();
+    });
+}
+
 void TQuery::Close()
 {
     m_active = false;

@@ -7,9 +7,24 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 class QSqlQuery;
+
+// One row of a streamed query (TQuery::Stream), read by column position with
+// the same conversions as the TQuery field readers.
+class TRow {
+public:
+    QString text(int column) const;   // as FieldText
+    double number(int column) const;  // as FieldFloat and FieldDateTime
+    bool isNull(int column) const;    // as FieldIsNull
+
+private:
+    friend class TQuery;
+    explicit TRow(const QSqlQuery &q) : m_q(q) {}
+    const QSqlQuery &m_q;
+};
 
 // A query on one connection: add the statement's lines, set the named
 // parameters (":P0", ":P1" ...) by kind, then Open (rows) or ExecSQL (none).
@@ -48,6 +63,10 @@ public:
 
     // Opens a closed connection first, like ExecSQL.
     void Open();
+    // Runs the statement and hands its rows to row() one by one as the
+    // engine delivers them, keeping none: for long lists read once. row()
+    // answers false to stop early. The query stays closed. Throws DbError.
+    void Stream(const std::function<bool(const TRow &)> &row);
     void Close();
     bool Active() const { return m_active; }
     void ExecSQL(); // connects a closed connection first

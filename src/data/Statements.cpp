@@ -41,6 +41,13 @@ namespace {
                 joinedFrom(table), kDaysWhere, QStringLiteral("ORDER BY DatumTidIn") });
     }
 
+    QString preListStatement(const QString &table)
+    {
+        return lines({ QStringLiteral("SELECT DatumTidIn, Arbetsuppgifter.Namn, Uppdragsgivare.Namn, TotalTid, "
+                                      "Kostnad, Anteckning"),
+            joinedFrom(table), kDaysWhere, QStringLiteral("ORDER BY DatumTidIn") });
+    }
+
 } // namespace
 
 // ---- Users ----
@@ -410,6 +417,23 @@ QString PeriodCorrectionInsert(const PeriodTable &t)
 QString PeriodReport(const PeriodTable &t)
 {
     return reportStatement(t.quoted());
+}
+
+QString PreListRows(const PeriodTable &t)
+{
+    return preListStatement(t.quoted());
+}
+
+QString PreListBackupRows(const PeriodTable &t)
+{
+    return preListStatement(t.quotedBackup());
+}
+
+QString PeriodSyncRows(const PeriodTable &t)
+{
+    return QStringLiteral("SELECT ID, DatumTidIn, Uppdragsgivare, Projekt, DatumTidUt, TotalTid, Anteckning, Kostnad, "
+                          "PauseTid FROM %1 ORDER BY DatumTidIn")
+        .arg(t.quoted());
 }
 
 QString PeriodAllByStart(const PeriodTable &t)

@@ -119,8 +119,15 @@ QString PeriodCorrectionInsert(const PeriodTable &t);
 // Uppdragsgivare.Namn, TotalTid, Kostnad, PauseTid, by DatumTidIn.
 // P1 date first day, P2 date the day after the last day (both ends included)
 QString PeriodReport(const PeriodTable &t);
+// The report pre-list's columns in list order: DatumTidIn, task name, client
+// name, TotalTid, Kostnad, Anteckning; P1, P2 as PeriodReport; by DatumTidIn.
+QString PreListRows(const PeriodTable &t);
+QString PreListBackupRows(const PeriodTable &t); // the same from the backup table
 QString PeriodAllByStart(const PeriodTable &t); // every column by DatumTidIn
-QString PeriodAll(const PeriodTable &t); // every column (synchronisation source)
+QString PeriodAll(const PeriodTable &t);
+// ID, DatumTidIn, Uppdragsgivare, Projekt, DatumTidUt, TotalTid, Anteckning,
+// Kostnad, PauseTid in this order, by DatumTidIn (the synchronisation's read).
+QString PeriodSyncRows(const PeriodTable &t); // every column (synchronisation source)
 QString PeriodById(const PeriodTable &t); // every column; P1 integer Id
 // A synchronised period; Aktiv takes its default (no). P1 date-time in,
 // P2 integer client, P3 integer task, P4 date-time out, P5 date-time worked,

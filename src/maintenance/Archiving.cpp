@@ -1,8 +1,8 @@
 #include "maintenance/Archiving.h"
 
+#include "common/BackgroundRun.h"
 #include "common/LogCategories.h"
 #include "data/DbMessage.h"
-
 #include "common/DayCount.h"
 #include "common/EntryLabel.h"
 #include "common/StringTable.h"
@@ -13,6 +13,7 @@
 #include "data/Schema.h"
 #include "data/Statements.h"
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -118,31 +119,48 @@ bool Archiving::CorelButton1Click()
     // Copy and delete with the same bound cut-off, in one transaction: a run
     // that fails leaves both tables as they were, never a partial copy.
     const DayTime cut = DayCount::fromQDateTime(cutOff(dtpCopy));
-    int moved = 0;
-    try {
-        Transaction t(m_db);
+    const PeriodTable user = *table;
+    auto moved = std::make_shared<int>(0);
+    // On a connection of its own, off the window's thread: the window keeps
+    // painting and says what is happening.
+    BackgroundRun job;
+    job.start(m_db.databaseName(), [user, cut, moved](TDatabase &db, const std::atomic<bool> &) {
+        Transaction t(db);
         // One statement copies the rows the same condition then deletes.
-        auto count = NewQuery(m_db);
-        count->SetSQL(Sql::PeriodCountBeforeCutOff(*table));
+        auto count = NewQuery(db);
+        count->SetSQL(Sql::PeriodCountBeforeCutOff(user));
         count->ParamDateTime(P1, cut);
         count->Open();
-        moved = count->FieldInt(QStringLiteral("n"));
-        auto copy = NewQuery(m_db);
-        copy->SetSQL(Sql::BackupCopyBeforeCutOff(*table));
+        *moved = count->FieldInt(QStringLiteral("n"));
+        auto copy = NewQuery(db);
+        copy->SetSQL(Sql::BackupCopyBeforeCutOff(user));
         copy->ParamDateTime(P1, cut);
         copy->ExecSQL();
-        auto del = NewQuery(m_db);
-        del->SetSQL(Sql::PeriodDeleteBeforeCutOff(*table));
+        auto del = NewQuery(db);
+        del->SetSQL(Sql::PeriodDeleteBeforeCutOff(user));
         del->ParamDateTime(P1, cut);
         del->ExecSQL();
         t.commit();
-    } catch (const DbError &e) {
+    });
+    bool ok = true;
+    QString failure;
+    QObject::connect(&job, &BackgroundRun::finished, [&](bool done, const QString &e) {
+        ok = done;
+        failure = e;
+    });
+    m_ui.progress(tr("Flyttar tidsperioderna före %1 till backuptabellen...").arg(DayCount::dateText(cut)));
+    job.wait();
+    m_ui.progress(QString());
+    if (!ok) {
         busy.reset();
-        m_ui.error(DbMessage::report(lcMaintenance(), tr("De gamla perioderna kopierades inte; ingenting har ändrats."), e));
+        // The reason in words; the statement went to the log with the failure.
+        const QString what = tr("De gamla perioderna kopierades inte; ingenting har ändrats.");
+        qCWarning(lcMaintenance).noquote() << what << failure;
+        m_ui.error(what + QStringLiteral("\n\n") + failure);
         return false;
     }
     busy.reset();
-    m_moved = moved;
+    m_moved = *moved;
     m_ui.message(tr("Data kopierades ok."));
     return true;
 }

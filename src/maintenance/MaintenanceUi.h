@@ -15,7 +15,7 @@ public:
     virtual int askPassword(int userNr) = 0;
     // Long work: the wait cursor while it runs.
     virtual void busy(bool) { }
-    // Long work that runs off the window's thread: what is happening, shown
-    // until busy(false); the window keeps repainting meanwhile.
-    virtual void progress(const QString &) { }
+    // What long work is doing while it runs off the window's thread (the
+    // window keeps painting), shown until busy(false) or an empty text.
+    virtual void progress(const QString &text) { (void)text; }
 };

@@ -1,5 +1,8 @@
 #include "maintenance/SyncLogic.h"
 
+#include "common/BackgroundRun.h"
+#include "maintenance/SyncPreview.h"
+
 #include "common/EntryLabel.h"
 #include "common/Hourglass.h"
 #include "common/Numbers.h"
@@ -14,9 +17,13 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
+#include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
 #include <cmath>
+#include <thread>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -48,33 +55,47 @@ SyncPeriod periodOf(const TQuery &q, int user)
     return p;
 }
 
-// A name looked up once per number for the whole preview.
-class NameCache {
-public:
-    NameCache(TDatabase &db, QString sql)
-        : m_db(db)
-        , m_sql(std::move(sql))
-    {
-    }
-    QString operator()(int nr)
-    {
-        const auto found = m_names.constFind(nr);
-        if (found != m_names.constEnd())
-            return *found;
-        auto q = NewQuery(m_db);
-        q->SetSQL(m_sql);
-        q->ParamInteger(QStringLiteral(":P1"), nr);
-        q->Open();
-        const QString name = q->Eof() ? QString() : q->FieldText(q->FieldNames().value(0));
-        m_names.insert(nr, name);
-        return name;
-    }
+// The price as its text of 15 significant digits reads back: prices equal
+// to that many digits compare equal.
+double fifteenDigits(double v)
+{
+    if (v == 0.0 || !std::isfinite(v))
+        return v == 0.0 ? 0.0 : v;
+    char text[40];
+    std::snprintf(text, sizeof text, "%.15g", v);
+    return std::strtod(text, nullptr);
+}
 
-private:
-    TDatabase &m_db;
-    QString m_sql;
-    QHash<int, QString> m_names;
+// The values matchKey compares, kept as numbers: equal keys mean equal
+// matchKey texts.
+struct MatchKey {
+    explicit MatchKey(const SyncPeriod &p)
+        : in(wholeSeconds(p.in))
+        , out(wholeSeconds(p.out))
+        , total(wholeSeconds(p.total))
+        , pause(wholeSeconds(p.pause))
+        , cost(fifteenDigits(p.cost))
+        , user(p.user)
+        , client(p.client)
+        , task(p.task)
+        , note(p.note.toCaseFolded())
+    {
+    }
+    qint64 in, out, total, pause;
+    double cost;
+    int user, client, task;
+    QString note;
+    bool operator==(const MatchKey &o) const
+    {
+        return in == o.in && out == o.out && total == o.total && pause == o.pause && cost == o.cost
+            && user == o.user && client == o.client && task == o.task && note == o.note;
+    }
 };
+
+size_t qHash(const MatchKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.in, k.out, k.total, k.pause, k.cost, k.user, k.client, k.task, k.note);
+}
 
 bool sameServerDatabase(const QString &a, const QString &b)
 {
@@ -110,48 +131,94 @@ QString SyncPeriod::matchKey() const
 
 namespace Sync {
 
-std::optional<QList<SyncPeriod>> readPeriods(TDatabase &db, int user)
+namespace {
+
+    // Every column through SELECT *: tells a missing table (nullopt) from a
+    // table of an older layout, which stops the run with a message.
+    std::optional<QList<SyncPeriod>> readAllColumns(TDatabase &db, int user)
+    {
+        const PeriodTable table(user);
+        auto q = NewQuery(db);
+        q->SetSQL(Sql::PeriodAllByStart(table));
+        try {
+            q->Open();
+        } catch (const DbError &e) {
+            if (e.kind() != DbError::Kind::General)
+                throw;
+            return std::nullopt;
+        }
+        // A table of an older layout (no PauseTid before the database was last
+        // opened by Horvo) would be read with zeros; it stops the run instead.
+        const QStringList have = q->FieldNames();
+        for (const char *column : { "ID", "DatumTidIn", "Uppdragsgivare", "Projekt", "DatumTidUt", "TotalTid",
+                 "Anteckning", "Kostnad", "PauseTid" }) {
+            if (!have.contains(QLatin1String(column), Qt::CaseInsensitive))
+                throw DbError(QCoreApplication::translate("Sync",
+                    "Tidsperioderna för användare %1 i %2 saknar kolumnen %3. "
+                    "Öppna den databasen i Horvo en gång så att den "
+                    "uppdateras, och försök igen.")
+                                  .arg(user)
+                                  .arg(db.displayName(), QLatin1String(column)));
+        }
+        QList<SyncPeriod> rows;
+        rows.reserve(q->RecordCount());
+        for (q->First(); !q->Eof(); q->Next())
+            rows.append(periodOf(*q, user));
+        return rows;
+    }
+
+    int wholeOf(double v) { return int(std::llround(v)); }
+
+} // namespace
+
+std::optional<QList<SyncPeriod>> readPeriods(
+    TDatabase &db, int user, std::atomic<qint64> *progress, const std::atomic<bool> *cancelled)
 {
-    const PeriodTable table(user);
+    // The columns by position, streamed: each row is read once.
+    QList<SyncPeriod> rows;
     auto q = NewQuery(db);
-    q->SetSQL(Sql::PeriodAllByStart(table));
+    q->SetSQL(Sql::PeriodSyncRows(PeriodTable(user)));
     try {
-        q->Open();
+        q->Stream([&](const TRow &r) {
+            if (cancelled && *cancelled)
+                return false;
+            SyncPeriod p;
+            p.user = user;
+            p.id = wholeOf(r.number(0));
+            p.in = r.number(1);
+            p.client = wholeOf(r.number(2));
+            p.task = wholeOf(r.number(3));
+            p.out = r.number(4);
+            p.total = r.number(5);
+            p.note = r.text(6);
+            p.cost = r.number(7);
+            p.pause = r.number(8);
+            rows.append(std::move(p));
+            if (progress)
+                progress->fetch_add(1, std::memory_order_relaxed);
+            return true;
+        });
     } catch (const DbError &e) {
         if (e.kind() != DbError::Kind::General)
             throw;
-        return std::nullopt;
+        // No table, or one without some column: the slow road says which.
+        return readAllColumns(db, user);
     }
-    // A table of an older layout (no PauseTid before the database was last
-    // opened by Horvo) would be read with zeros; it stops the run instead.
-    const QStringList have = q->FieldNames();
-    for (const char *column : {"ID", "DatumTidIn", "Uppdragsgivare", "Projekt", "DatumTidUt", "TotalTid", "Anteckning",
-                               "Kostnad", "PauseTid"}) {
-        if (!have.contains(QLatin1String(column), Qt::CaseInsensitive))
-            throw DbError(QCoreApplication::translate("Sync", "Tidsperioderna för användare %1 i %2 saknar kolumnen %3. "
-                                                              "Öppna den databasen i Horvo en gång så att den "
-                                                              "uppdateras, och försök igen.")
-                              .arg(user)
-                              .arg(db.displayName(), QLatin1String(column)));
-    }
-    QList<SyncPeriod> rows;
-    rows.reserve(q->RecordCount());
-    for (q->First(); !q->Eof(); q->Next())
-        rows.append(periodOf(*q, user));
     return rows;
 }
 
 void match(QList<SyncPeriod> &mainRows, QList<SyncPeriod> &otherRows)
 {
-    // Positions of the main rows by key, top first.
-    QHash<QString, QList<qsizetype>> unpaired;
+    // Positions of the main rows by the hash of their values, top first.
+    QHash<MatchKey, QList<qsizetype>> unpaired;
+    unpaired.reserve(mainRows.size());
     for (qsizetype i = 0; i < mainRows.size(); ++i)
-        unpaired[mainRows.at(i).matchKey()].append(i);
+        unpaired[MatchKey(mainRows.at(i))].append(i);
 
     QList<bool> mainPaired(mainRows.size(), false);
     QList<bool> otherPaired(otherRows.size(), false);
     for (qsizetype i = otherRows.size() - 1; i >= 0; --i) {
-        const auto found = unpaired.find(otherRows.at(i).matchKey());
+        const auto found = unpaired.find(MatchKey(otherRows.at(i)));
         if (found == unpaired.end() || found->isEmpty())
             continue;
         mainPaired[found->takeFirst()] = true;
@@ -168,29 +235,6 @@ void match(QList<SyncPeriod> &mainRows, QList<SyncPeriod> &otherRows)
     };
     keepUnpaired(mainRows, mainPaired);
     keepUnpaired(otherRows, otherPaired);
-}
-
-QStringList previewLines(TDatabase &db, const QList<SyncPeriod> &rows)
-{
-    if (rows.isEmpty())
-        return { QCoreApplication::translate("Sync", "Det finns inget att synkronisera.") };
-    NameCache userName(db, Sql::UserFullName());
-    NameCache clientName(db, Sql::ClientName());
-    NameCache taskName(db, Sql::TaskName());
-    const QString indent = QStringLiteral("   ");
-    QStringList lines;
-    int number = 0;
-    for (const SyncPeriod &p : rows) {
-        // The texts of the row text, which the note may extend with ";" of its own.
-        const QStringList fields = p.rowText().split(QLatin1Char(';'));
-        QString note = fields.value(6);
-        note.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        lines << QCoreApplication::translate("Sync", "Post %1").arg(++number) << indent + userName(p.user)
-              << indent + QCoreApplication::translate("Sync", "In: %1").arg(fields.value(1))
-              << indent + QCoreApplication::translate("Sync", "Ut: %1").arg(fields.value(4))
-              << indent + clientName(p.client) << indent + taskName(p.task) << indent + note << QString();
-    }
-    return lines;
 }
 
 void write(TDatabase &target, const QList<SyncPeriod> &rows)
@@ -389,35 +433,77 @@ bool SyncLogic::run(SyncUi &ui)
     const QString mainName = m_dbMain.displayName();
     const QString otherName = dbImp.displayName();
     // What goes to the database in use and to the other one, and its preview.
-    QList<SyncPeriod> toMain, toOther;
-    QStringList lb1, lb2;
-
-    // Users taking part whose period table is missing on one side.
-    QHash<int, QString> missingOnMain, missingOnOther;
-    QString refusal;
-    try {
-        Hourglass wait;
-        QList<SyncPeriod> mainRows, otherRows;
-        for (int i = 1; i < cbUsers.size(); ++i) {
-            if (cbUsersIndex != 0 && cbUsersIndex != i)
-                continue;
-            const auto user = EntryLabel::number(cbUsers.at(i));
-            if (!user)
-                continue;
-            if (const auto rows = Sync::readPeriods(m_dbMain, *user))
-                mainRows += *rows;
-            else
-                missingOnMain.insert(*user, cbUsers.at(i));
-            if (const auto rows = Sync::readPeriods(dbImp, *user))
-                otherRows += *rows;
-            else
-                missingOnOther.insert(*user, cbUsers.at(i));
+    struct Read {
+        QList<SyncPeriod> toMain, toOther;
+        SyncPreview lb1, lb2;
+        QString refusal;
+        std::atomic<qint64> mainRead { 0 }, otherRead { 0 };
+    };
+    auto read = std::make_shared<Read>();
+    QList<int> users;
+    QHash<int, QString> labels;
+    for (int i = 1; i < cbUsers.size(); ++i) {
+        if (cbUsersIndex != 0 && cbUsersIndex != i)
+            continue;
+        if (const auto user = EntryLabel::number(cbUsers.at(i))) {
+            users << *user;
+            labels.insert(*user, cbUsers.at(i));
         }
+    }
+    const QString otherPath = dbImp.databaseName();
+    const SyncType type = this->type;
+    const bool wantPreview = cbPreview;
+
+    // Both sides are read once, on a thread of their own with connections of
+    // their own, so that the window keeps painting and tells how far it is.
+    BackgroundRun job;
+    job.start(m_dbMain.databaseName(), [=](TDatabase &main, const std::atomic<bool> &cancelled) {
+        QList<SyncPeriod> mainRows, otherRows;
+        // Users taking part whose period table is missing on one side.
+        QHash<int, QString> missingOnMain, missingOnOther;
+        // The other side is read at the same time, on a thread and a
+        // connection of its own.
+        std::optional<DbError> otherFailed;
+        std::thread otherSide([&] {
+            try {
+                TDatabase other(QStringLiteral("dbImpRead"));
+                other.setDatabaseName(otherPath);
+                other.connect(TDatabase::Tables::Optional);
+                for (const int user : users) {
+                    if (const auto rows = Sync::readPeriods(other, user, &read->otherRead, &cancelled))
+                        otherRows += *rows;
+                    else
+                        missingOnOther.insert(user, labels.value(user));
+                    if (cancelled)
+                        return;
+                }
+            } catch (const DbError &e) {
+                otherFailed = e;
+            }
+        });
+        try {
+            for (const int user : users) {
+                if (const auto rows = Sync::readPeriods(main, user, &read->mainRead, &cancelled))
+                    mainRows += *rows;
+                else
+                    missingOnMain.insert(user, labels.value(user));
+                if (cancelled)
+                    break;
+            }
+        } catch (...) {
+            otherSide.join();
+            throw;
+        }
+        otherSide.join();
+        if (otherFailed)
+            throw *otherFailed;
+        if (cancelled)
+            return;
         Sync::match(mainRows, otherRows);
         if (type != SyncType::Export)
-            toMain = otherRows;
+            read->toMain = otherRows;
         if (type != SyncType::Import)
-            toOther = mainRows;
+            read->toOther = mainRows;
 
         // Rows for a table that is not there would fail the whole side: say so
         // before anything is written.
@@ -430,8 +516,8 @@ bool SyncLogic::run(SyncUi &ui)
             }
             return users;
         };
-        const QStringList noTableOther = lacking(toOther, missingOnOther);
-        const QStringList noTableMain = lacking(toMain, missingOnMain);
+        const QStringList noTableOther = lacking(read->toOther, missingOnOther);
+        const QStringList noTableMain = lacking(read->toMain, missingOnMain);
         if (!noTableOther.isEmpty() || !noTableMain.isEmpty()) {
             QString text;
             const QString missingText = QCoreApplication::translate(
@@ -440,22 +526,48 @@ bool SyncLogic::run(SyncUi &ui)
                 text += missingText.arg(otherName, noTableOther.join(QLatin1Char('\n')));
             if (!noTableMain.isEmpty())
                 text += missingText.arg(mainName, noTableMain.join(QLatin1Char('\n')));
-            refusal = text
+            read->refusal = text
                 + QCoreApplication::translate(
                     "Sync", "Lägg till användarna i den databasen och försök igen.\nIngenting har synkroniserats.");
-        } else if (cbPreview) {
-            lb1 = Sync::previewLines(m_dbMain, toMain);
-            lb2 = Sync::previewLines(m_dbMain, toOther);
+        } else if (wantPreview) {
+            // Names come from the database in use, for both lists.
+            read->lb1 = SyncPreview(main, read->toMain);
+            read->lb2 = SyncPreview(main, read->toOther);
         }
-    } catch (const DbError &e) {
-        ui.message(unexpected + QStringLiteral("\n\n") + e.message() + QLatin1Char('\n')
+    });
+    bool ok = true;
+    QString error;
+    QObject::connect(&job, &BackgroundRun::finished, [&](bool done, const QString &e) {
+        ok = done;
+        error = e;
+    });
+    QTimer ticker;
+    const auto tell = [&] {
+        ui.progress(QCoreApplication::translate("Sync", "Läser tidsperioderna: %1 i %2, %3 i %4")
+                        .arg(read->mainRead.load())
+                        .arg(mainName)
+                        .arg(read->otherRead.load())
+                        .arg(otherName));
+    };
+    QObject::connect(&ticker, &QTimer::timeout, tell);
+    ticker.start(100);
+    tell();
+    job.wait();
+    ticker.stop();
+    ui.progress(QString());
+    if (!ok) {
+        ui.message(unexpected + QStringLiteral("\n\n") + error + QLatin1Char('\n')
             + QCoreApplication::translate("Sync", "Ingenting har lagts till i någon av databaserna."));
         return false;
     }
-    if (!refusal.isEmpty()) {
-        ui.message(refusal);
+    if (!read->refusal.isEmpty()) {
+        ui.message(read->refusal);
         return false;
     }
+    const QList<SyncPeriod> &toMain = read->toMain;
+    const QList<SyncPeriod> &toOther = read->toOther;
+    const SyncPreview &lb1 = read->lb1;
+    const SyncPreview &lb2 = read->lb2;
 
     if (cbPreview) {
         if (!ui.preview(mainName, lb1, otherName, lb2))

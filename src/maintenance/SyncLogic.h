@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <optional>
 
 // Which way saved periods go: from the other database into the one in use,
@@ -41,7 +42,9 @@ namespace Sync {
 // Every period of the user's period table, by start. nullopt when the table
 // cannot be read there (the user has none); a lost connection or a lock
 // throws DbError.
-std::optional<QList<SyncPeriod>> readPeriods(TDatabase &db, int user);
+// progress, when given, counts the rows read.
+std::optional<QList<SyncPeriod>> readPeriods(
+    TDatabase &db, int user, std::atomic<qint64> *progress = nullptr, const std::atomic<bool> *cancelled = nullptr);
 
 // Removes the pairs of equal periods from both lists. The other side's rows
 // are walked from the last; each pairs with the first unpaired equal row of
@@ -49,10 +52,6 @@ std::optional<QList<SyncPeriod>> readPeriods(TDatabase &db, int user);
 // leaves one copy.
 void match(QList<SyncPeriod> &mainRows, QList<SyncPeriod> &otherRows);
 
-// Eight lines per period, numbered from 1; names are looked up in db, a
-// number not found there gives an empty name. One line saying there is
-// nothing to synchronise when rows is empty. Throws DbError.
-QStringList previewLines(TDatabase &db, const QList<SyncPeriod> &rows);
 
 // Adds the periods to their users' period tables in target, all in one
 // transaction: a failure adds none of them and throws DbError. The target

@@ -414,6 +414,7 @@ void MainLogic::setRunningButtons()
 
 void MainLogic::btnStartStopClick()
 {
+    m_ui.noteFlush(); // the note typed so far goes with the period
     if (!CheckConnection()) {
         m_ui.message(Str(65192));
         return;
@@ -544,6 +545,7 @@ void MainLogic::btnPauseClick()
 {
     if (btnStartStop.Tag == 0)
         return;
+    m_ui.noteFlush();
     if (btnPause.Tag == 1) {
         if (ResumePeriod())
             setListsEnabled(false);
@@ -732,6 +734,7 @@ bool MainLogic::passwordAccepted(const QString &nr)
 
 void MainLogic::cbCurrentUserChange()
 {
+    m_ui.noteFlush(); // before the period shown changes
     if (!CheckConnection())
         return;
     const QString nr = EntryLabel::numberText(cbCurrentUser.text());
@@ -808,6 +811,7 @@ bool MainLogic::CountAsPause(DayTime from, DayTime to)
 
 bool MainLogic::StopAt(DayTime end)
 {
+    m_ui.noteFlush();
     if (!CheckConnection()) {
         m_ui.message(Str(65192));
         return false;

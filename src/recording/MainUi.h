@@ -23,6 +23,9 @@ public:
     virtual void statusSetLabelVisible(bool) {}
     virtual bool statusLabelVisible() const { return true; }
     virtual void noteClose() {}
+    // Writes typing in the note window that waits for its pause; before a
+    // stop, a pause or a change of user.
+    virtual void noteFlush() {}
     virtual void pausedRebuildIfVisible() {}
     virtual void noteToggle() {} // the note window: open when closed, else close
     virtual bool shortcutsVisible() const { return false; }

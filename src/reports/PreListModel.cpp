@@ -5,10 +5,10 @@ PreListModel::PreListModel(QObject *parent)
 {
 }
 
-void PreListModel::setRows(QList<PreListRow> rows)
+void PreListModel::setList(PreList list)
 {
     beginResetModel();
-    m_rows = std::move(rows);
+    m_list = std::move(list);
     endResetModel();
 }
 
@@ -20,7 +20,7 @@ void PreListModel::setCaptions(const QStringList &captions)
 
 int PreListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : int(m_list.rows.size());
 }
 
 int PreListModel::columnCount(const QModelIndex &parent) const
@@ -30,11 +30,11 @@ int PreListModel::columnCount(const QModelIndex &parent) const
 
 QVariant PreListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows.size())
+    if (!index.isValid() || index.row() >= m_list.rows.size())
         return QVariant();
     const int c = index.column();
     if (role == Qt::DisplayRole)
-        return m_rows[index.row()].cells[c];
+        return m_list.cell(index.row(), c);
     if (role == Qt::TextAlignmentRole && (c == PreCol::Worked || c == PreCol::Price || c == PreCol::Fee))
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     return QVariant();
@@ -53,15 +53,15 @@ void PreListModel::sort(int column, Qt::SortOrder order)
         return;
     m_sortColumn = column;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    const QList<int> newToOld = ReportSelection::sortOrder(m_rows, column, order == Qt::DescendingOrder);
+    const QList<int> newToOld = ReportSelection::sortOrder(m_list, column, order == Qt::DescendingOrder);
     QList<int> oldToNew(newToOld.size());
     QList<PreListRow> sorted;
-    sorted.reserve(m_rows.size());
+    sorted.reserve(m_list.rows.size());
     for (int i = 0; i < newToOld.size(); ++i) {
         oldToNew[newToOld[i]] = i;
-        sorted.append(std::move(m_rows[newToOld[i]]));
+        sorted.append(std::move(m_list.rows[newToOld[i]]));
     }
-    m_rows = std::move(sorted);
+    m_list.rows = std::move(sorted);
     // The view's selection and current row follow their rows.
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;

@@ -6,6 +6,8 @@
 
 // The pre-list as a table model for a tree view: fast with hundreds of
 // thousands of rows, sorted in place by any column with the list sort rule.
+// It holds the rows in their compact form; cell texts are looked up, never
+// made, when the view asks for them.
 class PreListModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -13,8 +15,8 @@ public:
     explicit PreListModel(QObject *parent = nullptr);
 
     // Replaces all rows (unsorted: the order of the selection).
-    void setRows(QList<PreListRow> rows);
-    const QList<PreListRow> &rows() const { return m_rows; }
+    void setList(PreList list);
+    const PreList &list() const { return m_list; }
     void setCaptions(const QStringList &captions);
     QStringList captions() const { return m_captions; }
 
@@ -28,7 +30,7 @@ public:
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 private:
-    QList<PreListRow> m_rows;
+    PreList m_list;
     QStringList m_captions;
     int m_sortColumn = 0;
 };

@@ -16,6 +16,14 @@
 #include <cmath>
 #include <numeric>
 
+std::array<QString, PreCol::Count> PreList::cells(qsizetype row) const
+{
+    std::array<QString, PreCol::Count> out;
+    for (int c = 0; c < PreCol::Count; ++c)
+        out[c] = cell(row, c);
+    return out;
+}
+
 namespace ReportSelection {
 
 namespace {
@@ -26,10 +34,8 @@ namespace {
     };
     HoursMinutes partsOf(DayTime totalTid)
     {
-        const QString all = FormatDuration(0, 0, totalTid, 0);
-        const qsizetype a = all.indexOf(QLatin1Char(':'));
-        const qsizetype b = all.indexOf(QLatin1Char(':'), a + 1);
-        return { all.left(a), all.mid(a + 1, b - a - 1) };
+        const qint64 n = DurationSeconds(0, totalTid, 0);
+        return { DurationPartText(n / 3600), DurationPartText((n % 3600) / 60) };
     }
 
     double roundAway(double v, int decimals)
@@ -62,56 +68,139 @@ namespace {
         return users;
     }
 
-    // Texts many rows share, made once per rebuild.
-    struct TextCache {
-        QHash<double, QString> dates;
-        QHash<double, QString> prices;
-        QString date(DayTime t)
+    // Each distinct text of a build once, with the caches that turn the
+    // numbers of a row into its texts without formatting them again.
+    class TextTable {
+    public:
+        explicit TextTable(QStringList &texts, bool hoursAndMinutes)
+            : m_texts(texts)
+            , m_hoursAndMinutes(hoursAndMinutes)
         {
-            const double day = DayCount::dateOnly(t);
-            auto it = dates.find(day);
-            if (it == dates.end())
-                it = dates.insert(day, DayCount::dateText(t));
+        }
+        quint32 intern(const QString &text)
+        {
+            auto it = m_index.constFind(text);
+            if (it != m_index.constEnd())
+                return *it;
+            const quint32 i = quint32(m_texts.size());
+            m_texts.append(text);
+            m_index.insert(text, i);
+            return i;
+        }
+        quint32 date(DayTime t)
+        {
+            const qint64 day = qint64(std::floor(DayCount::dateOnly(t)));
+            auto it = m_dates.constFind(day);
+            if (it == m_dates.constEnd())
+                it = m_dates.insert(day, intern(DayCount::dateText(t)));
             return *it;
         }
-        QString price(double v)
+        quint32 price(double v)
         {
-            auto it = prices.find(v);
-            if (it == prices.end())
-                it = prices.insert(v, Numbers::toText(v));
+            auto it = m_prices.constFind(v);
+            if (it == m_prices.constEnd())
+                it = m_prices.insert(v, intern(Numbers::toText(v)));
             return *it;
         }
+        // Whole minutes as FormatDuration's hours and minutes parts give them.
+        quint32 worked(qint64 minutes)
+        {
+            auto it = m_worked.constFind(minutes);
+            if (it == m_worked.constEnd()) {
+                const qint64 h = minutes / 60, m = minutes % 60;
+                const QString text = m_hoursAndMinutes
+                    ? DurationPartText(h) + QLatin1String("h ") + DurationPartText(m) + QLatin1String("min")
+                    : fixedText(h + m / 60.0, 1);
+                it = m_worked.insert(minutes, intern(text));
+            }
+            return *it;
+        }
+        quint32 fee(double v)
+        {
+            auto it = m_fees.constFind(v);
+            if (it == m_fees.constEnd())
+                it = m_fees.insert(v, intern(v == 0.0 ? QString() : fixedText(v, 0)));
+            return *it;
+        }
+
+    private:
+        QStringList &m_texts;
+        bool m_hoursAndMinutes;
+        QHash<QString, quint32> m_index;
+        QHash<qint64, quint32> m_dates;
+        QHash<double, quint32> m_prices;
+        QHash<qint64, quint32> m_worked;
+        QHash<double, quint32> m_fees;
     };
 
-    void addRows(TQuery &q, const User &user, const ReportCriteria &c, PreList &out, TextCache &cache)
+    // The fee of whole minutes at a price, as feeText computes it.
+    double feeOf(qint64 minutes, double price)
     {
-        const QString deleted = QCoreApplication::translate("TfrmReports", "(Borttagen)");
-        const QString kTask = QStringLiteral("Arbetsuppgifter.Namn");
-        const QString kClient = QStringLiteral("Uppdragsgivare.Namn");
-        for (q.First(); !q.Eof(); q.Next()) {
-            const QString client = q.FieldText(kClient);
-            const QString task = q.FieldText(kTask);
+        const qint64 h = minutes / 60, m = minutes % 60;
+        const double hours = roundAway(h + m / 60.0, 1);
+        const double v = roundAway(hours * price, 0);
+        return v == 0.0 ? 0.0 : v;
+    }
+
+    // Columns of Sql::PreListRows.
+    enum { cIn, cTask, cClient, cTotal, cCost, cNote };
+
+    bool addRows(TQuery &q, const User &user, quint32 userText, const ReportCriteria &c, PreList &out,
+        TextTable &texts, const PreListProgress *control)
+    {
+        const quint32 deleted = texts.intern(QCoreApplication::translate("TfrmReports", "(Borttagen)"));
+        // The last names seen: rows of one user mostly repeat a few of them.
+        QString lastTask, lastClient;
+        quint32 lastTaskText = 0, lastClientText = 0;
+        bool haveTask = false, haveClient = false;
+        int n = 0;
+        bool stopped = false;
+        q.Stream([&](const TRow &row) {
+            if (control && control->cancelled && (++n & 4095) == 0 && control->cancelled()) {
+                stopped = true;
+                return false;
+            }
+            const QString client = row.text(cClient);
+            const bool taskNull = row.isNull(cTask);
+            const QString task = row.text(cTask);
             if (c.clientName && client != *c.clientName)
-                continue;
+                return true;
             if (c.taskName && task != *c.taskName)
-                continue;
-            const DayTime total = q.FieldDateTime(QStringLiteral("TotalTid"));
-            const double price = q.FieldFloat(QStringLiteral("Kostnad"));
+                return true;
+            const DayTime total = row.number(cTotal);
+            const double price = row.number(cCost);
+            const qint64 minutes = DurationSeconds(0, total, 0) / 60;
             PreListRow r;
             r.userNr = user.nr;
-            r.start = q.FieldDateTime(QStringLiteral("DatumTidIn"));
-            int minutes = 0;
-            r.cells[PreCol::Date] = cache.date(r.start);
-            r.cells[PreCol::User] = user.firstName;
-            r.cells[PreCol::Task] = q.FieldIsNull(kTask) ? deleted : task;
-            r.cells[PreCol::Client] = client;
-            r.cells[PreCol::Worked] = workedText(total, c.hoursAndMinutes, &minutes);
-            r.cells[PreCol::Price] = cache.price(price);
-            r.cells[PreCol::Fee] = feeText(total, price, &r.fee);
-            r.cells[PreCol::Note] = q.FieldText(QStringLiteral("Anteckning"));
-            out.minuteSum += minutes;
+            r.start = row.number(cIn);
+            r.text[PreCol::Date] = texts.date(r.start);
+            r.text[PreCol::User] = userText;
+            if (taskNull) {
+                r.text[PreCol::Task] = deleted;
+            } else {
+                if (!haveTask || task != lastTask) {
+                    lastTask = task;
+                    lastTaskText = texts.intern(task);
+                    haveTask = true;
+                }
+                r.text[PreCol::Task] = lastTaskText;
+            }
+            if (!haveClient || client != lastClient) {
+                lastClient = client;
+                lastClientText = texts.intern(client);
+                haveClient = true;
+            }
+            r.text[PreCol::Client] = lastClientText;
+            r.text[PreCol::Worked] = texts.worked(minutes);
+            r.text[PreCol::Price] = texts.price(price);
+            r.fee = feeOf(minutes, price);
+            r.text[PreCol::Fee] = texts.fee(r.fee);
+            r.note = row.text(cNote);
+            out.minuteSum += int(minutes);
             out.rows.append(std::move(r));
-        }
+            return true;
+        });
+        return !stopped;
     }
 
     void bindDays(TQuery &q, const ReportCriteria &c)
@@ -127,9 +216,10 @@ QString fixedText(double v, int decimals)
     double r = roundAway(v, decimals);
     if (r == 0.0)
         r = 0.0; // no "-0,0"
-    // Made again only when the default locale changes.
-    static QLocale base;
-    static QLocale loc = [] {
+    // Made again only when the default locale changes; one per thread, as
+    // the pre-list is built off the window's thread.
+    thread_local QLocale base;
+    thread_local QLocale loc = [] {
         QLocale l;
         l.setNumberOptions(QLocale::OmitGroupSeparator);
         return l;
@@ -197,29 +287,34 @@ std::array<bool, PreCol::Count> visibleColumns(const ReportCriteria &c)
     return v;
 }
 
-PreList build(TDatabase &db, const ReportCriteria &c)
+PreList build(TDatabase &db, const ReportCriteria &c, const PreListProgress *control)
 {
     PreList out;
     out.visible = visibleColumns(c);
-    TextCache cache;
-    for (const User &user : usersOf(db, c)) {
+    TextTable texts(out.texts, c.hoursAndMinutes);
+    const QList<User> users = usersOf(db, c);
+    for (int i = 0; i < users.size() && out.complete; ++i) {
+        const User &user = users.at(i);
         const PeriodTable table(user.nr);
+        const quint32 userText = texts.intern(user.firstName);
         if (c.includeBackup) {
             try {
                 auto q = NewQuery(db);
-                q->SetSQL(Sql::BackupReport(table));
+                q->SetSQL(Sql::PreListBackupRows(table));
                 bindDays(*q, c);
-                q->Open();
-                addRows(*q, user, c, out, cache);
+                out.complete = addRows(*q, user, userText, c, out, texts, control);
             } catch (const DbError &) {
                 // No backup table: this user has no archived periods.
             }
         }
+        if (!out.complete)
+            break;
         auto q = NewQuery(db);
-        q->SetSQL(Sql::PeriodReport(table));
+        q->SetSQL(Sql::PreListRows(table));
         bindDays(*q, c);
-        q->Open();
-        addRows(*q, user, c, out, cache);
+        out.complete = addRows(*q, user, userText, c, out, texts, control);
+        if (control && control->progress)
+            control->progress(i + 1, int(users.size()));
     }
     double feeSum = 0;
     for (const PreListRow &r : out.rows)
@@ -229,28 +324,66 @@ PreList build(TDatabase &db, const ReportCriteria &c)
     return out;
 }
 
-QList<int> sortOrder(const QList<PreListRow> &rows, int column, bool descending)
+QList<int> sortOrder(const PreList &list, int column, bool descending)
 {
+    const QList<PreListRow> &rows = list.rows;
     QList<int> order(rows.size());
     std::iota(order.begin(), order.end(), 0);
-    if (column < 0 || column >= PreCol::Count)
+    if (column < 0 || column >= PreCol::Count || rows.isEmpty())
         return order;
-    QList<SortCompare::Key> keys;
-    keys.reserve(rows.size());
-    for (const PreListRow &r : rows) {
-        if (column == PreCol::Date) {
-            SortCompare::Key k;
-            k.numeric = true;
-            k.number = DayCount::dateOnly(r.start);
-            keys.append(std::move(k));
+
+    // Each row gets the rank of its cell among the column's distinct values,
+    // ranked once with the list rule; rows then sort by rank alone.
+    QList<qint64> rank(rows.size());
+    if (column == PreCol::Date) {
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            rank[i] = qint64(std::floor(DayCount::dateOnly(rows[i].start)));
+    } else {
+        // Distinct values: text positions, or the notes themselves.
+        QHash<QString, qint64> noteIds;
+        QList<qint64> id(rows.size());
+        QStringList distinct;
+        if (column == PreCol::Note) {
+            for (qsizetype i = 0; i < rows.size(); ++i) {
+                auto it = noteIds.constFind(rows[i].note);
+                if (it == noteIds.constEnd()) {
+                    it = noteIds.insert(rows[i].note, distinct.size());
+                    distinct.append(rows[i].note);
+                }
+                id[i] = *it;
+            }
         } else {
-            keys.append(SortCompare::keyOf(r.cells[column]));
+            QHash<quint32, qint64> textIds;
+            for (qsizetype i = 0; i < rows.size(); ++i) {
+                const quint32 t = rows[i].text[column];
+                auto it = textIds.constFind(t);
+                if (it == textIds.constEnd()) {
+                    it = textIds.insert(t, distinct.size());
+                    distinct.append(list.texts.at(t));
+                }
+                id[i] = *it;
+            }
         }
+        QList<SortCompare::Key> keys;
+        keys.reserve(distinct.size());
+        for (const QString &t : distinct)
+            keys.append(SortCompare::keyOf(t));
+        QList<int> byValue(distinct.size());
+        std::iota(byValue.begin(), byValue.end(), 0);
+        const auto cmp = [&](int a, int b) { return SortCompare::compare(keys[a], keys[b], SortCompare::Case::AsciiOnly); };
+        std::stable_sort(byValue.begin(), byValue.end(), [&](int a, int b) { return cmp(a, b) < 0; });
+        QList<qint64> valueRank(distinct.size());
+        qint64 r = 0;
+        for (qsizetype i = 0; i < byValue.size(); ++i) {
+            if (i > 0 && cmp(byValue[i - 1], byValue[i]) != 0)
+                ++r;
+            valueRank[byValue[i]] = r;
+        }
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            rank[i] = valueRank[id[i]];
     }
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const int c = SortCompare::compare(keys[a], keys[b], SortCompare::Case::AsciiOnly);
-        return descending ? c > 0 : c < 0;
-    });
+    std::stable_sort(order.begin(), order.end(),
+        [&](int a, int b) { return descending ? rank[a] > rank[b] : rank[a] < rank[b]; });
     return order;
 }
 

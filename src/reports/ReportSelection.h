@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 class TDatabase;
 
@@ -15,19 +16,38 @@ namespace PreCol {
 enum : int { Date, User, Task, Client, Worked, Price, Fee, Note, Count };
 }
 
+// One row in compact form: the texts of the columns date to fee are positions
+// in the list's text table, where each distinct text is held once.
 struct PreListRow {
-    std::array<QString, PreCol::Count> cells;
-    int userNr = 0;    // whose period it is (the user column shows a first name only)
+    std::array<quint32, PreCol::Note> text {};
+    QString note;      // Anteckning
     DayTime start = 0; // DatumTidIn; the date column sorts by it
+    int userNr = 0;    // whose period it is (the user column shows a first name only)
     double fee = 0;    // the fee as shown (whole number; 0 when the cell is empty)
 };
 
 struct PreList {
     QList<PreListRow> rows;
+    QStringList texts; // the texts the rows point at
     int minuteSum = 0;
     QString totalTime; // text of lblTotTime
     QString totalFee;  // text of lblTotArvode
     std::array<bool, PreCol::Count> visible { true, true, true, true, true, true, true, true };
+    bool complete = true; // false when the build was cancelled
+
+    QString cell(qsizetype row, int column) const
+    {
+        const PreListRow &r = rows.at(row);
+        return column == PreCol::Note ? r.note : texts.at(r.text[column]);
+    }
+    std::array<QString, PreCol::Count> cells(qsizetype row) const;
+};
+
+// Lets a build that runs on another thread report how far it is and stop
+// early when its result is no longer wanted.
+struct PreListProgress {
+    std::function<void(int usersDone, int usersTotal)> progress;
+    std::function<bool()> cancelled;
 };
 
 namespace ReportSelection {
@@ -35,7 +55,9 @@ namespace ReportSelection {
 // Rows of every chosen user (by first name): their archived periods first when
 // asked for, then the current ones, each by start. A user without backup
 // table simply has no archived rows. Throws DbError for other failures.
-PreList build(TDatabase &db, const ReportCriteria &c);
+// With control, it calls control->progress after each user and stops (with
+// complete false) soon after control->cancelled answers true.
+PreList build(TDatabase &db, const ReportCriteria &c, const PreListProgress *control = nullptr);
 
 // Column captions in the current language; column 5 is the currency + "/h".
 QStringList captions(const QString &currency);
@@ -54,7 +76,7 @@ QString totalFeeText(double feeSum);                         // "225,0"
 // The rows sorted ascending (or descending) by one column with the list sort
 // rule, as a permutation: result[i] is the old index of new row i. The date
 // column compares dates whatever the short date format. Stable.
-QList<int> sortOrder(const QList<PreListRow> &rows, int column, bool descending = false);
+QList<int> sortOrder(const PreList &list, int column, bool descending = false);
 
 // Half away from zero at the given number of decimals, as text in the current locale.
 QString fixedText(double v, int decimals);

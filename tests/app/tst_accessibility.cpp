@@ -119,6 +119,7 @@ class TestAccessibility : public QObject {
         if (english)
             QCoreApplication::installTranslator(&m_english);
         m_windows = std::make_unique<AppWindows>(m_fixture->clock, english ? Language::English : Language::Swedish);
+        m_windows->buildAll();
         for (QWidget *w : horvoWindows())
             w->show();
         // The settings panel's controls take part too.

@@ -10,6 +10,7 @@
 #include "data/Schema.h"
 #include "data/Statements.h"
 #include "maintenance/SyncLogic.h"
+#include "maintenance/SyncPreview.h"
 #include "maintenance/SyncUi.h"
 #include "settings/Registry.h"
 #include "settings/SettingsKeys.h"
@@ -34,13 +35,13 @@ struct FakeSyncUi : SyncUi {
         questions << caption + QLatin1Char('|') + text;
         return answer;
     }
-    bool preview(const QString &lbldb1, const QStringList &l1, const QString &lbldb2, const QStringList &l2) override
+    bool preview(const QString &lbldb1, const SyncPreview &l1, const QString &lbldb2, const SyncPreview &l2) override
     {
         ++previews;
         db1 = lbldb1;
         db2 = lbldb2;
-        lb1 = l1;
-        lb2 = l2;
+        lb1 = l1.lines();
+        lb2 = l2.lines();
         return previewAnswer;
     }
 };

@@ -8,7 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -22,11 +22,11 @@ private slots:
 
 namespace {
 
-QStringList items(QListWidget *lb)
+QStringList items(QListView *lb)
 {
     QStringList out;
-    for (int i = 0; i < lb->count(); ++i)
-        out << lb->item(i)->text();
+    for (int i = 0; i < lb->model()->rowCount(); ++i)
+        out << lb->model()->index(i, 0).data().toString();
     return out;
 }
 
@@ -62,9 +62,11 @@ void TstSyncWindow::driveTheWindow()
     int previews = 0;
     w.onPreview = [&](TfrmSyncInfo &info) {
         ++previews;
-        QCOMPARE(items(control<QListWidget>(info, "lb1")).size(), 8);
-        QCOMPARE(items(control<QListWidget>(info, "lb2")).size(), 8);
+        QCOMPARE(items(control<QListView>(info, "lb1")).size(), 8);
+        QCOMPARE(items(control<QListView>(info, "lb2")).size(), 8);
         QCOMPARE(control<QLabel>(info, "lbldb2")->toolTip(), QDir::toNativeSeparators(f.otherFile));
+        info.show();
+        saveShot(info, QStringLiteral("sync_preview_sv"));
         control<QPushButton>(info, "btnClose")->click();
     };
     messages.clear();

@@ -238,13 +238,28 @@ void TestCompanions::noteEditsOnlyFromUser()
 
     mem->clear();
     edited.clear();
+    QSignalSpy typed(&memo, &TfrmMemo::noteTyped);
+    // Typing is written once the user pauses, not at every key.
     QTest::keyClicks(mem, QStringLiteral("Hej"));
-    QCOMPARE(edited.count(), 3);
-    QCOMPARE(RecordingFixture::timeValue(noteName), QStringLiteral("Hej"));
+    QCOMPARE(typed.count(), 3);
+    QCOMPARE(typed.last().at(0).toString(), QStringLiteral("Hej"));
+    QCOMPARE(edited.count(), 0);
+    QVERIFY(memo.notePending());
+    QTRY_COMPARE(RecordingFixture::timeValue(noteName), QStringLiteral("Hej"));
+    QCOMPARE(edited.count(), 1);
+    QVERIFY(!memo.notePending());
+    // A stop, pause or user change writes at once what waits.
     QTest::keyClick(mem, Qt::Key_Backspace);
+    QCOMPARE(RecordingFixture::timeValue(noteName), QStringLiteral("Hej"));
+    memo.flushNote();
     QCOMPARE(RecordingFixture::timeValue(noteName), QStringLiteral("He"));
     QGuiApplication::clipboard()->setText(QStringLiteral(" då"));
     QTest::keyClick(mem, Qt::Key_V, Qt::ControlModifier);
+    // The refresh of an unchanged note keeps what was typed and not yet written.
+    memo.setNote(typed.last().at(0).toString());
+    QVERIFY(memo.notePending());
+    QCOMPARE(memo.note(), QStringLiteral("He då"));
+    memo.flushNote();
     QCOMPARE(RecordingFixture::timeValue(noteName), QStringLiteral("He då"));
 
     // The program's own changes write nothing.

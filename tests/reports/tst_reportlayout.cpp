@@ -99,8 +99,8 @@ private:
         r.today = QDate(2026, 3, 12);
         r.captions = ReportSelection::captions(QStringLiteral("SEK"));
         r.visible = l.visible;
-        for (const PreListRow &row : l.rows)
-            r.rows.append(row.cells);
+        for (qsizetype i = 0; i < l.rows.size(); ++i)
+            r.rows.append(l.cells(i));
         r.totalTime = l.totalTime;
         r.totalFee = l.totalFee;
         return r;

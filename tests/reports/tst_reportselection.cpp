@@ -24,8 +24,8 @@ private:
     static QStringList column(const PreList &l, int c)
     {
         QStringList out;
-        for (const PreListRow &r : l.rows)
-            out << r.cells[c];
+        for (qsizetype i = 0; i < l.rows.size(); ++i)
+            out << l.cell(i, c);
         return out;
     }
 
@@ -182,18 +182,18 @@ private slots:
         f.addPeriod(3, ReportsFixture::at(QDate(2025, 12, 1), 8), ReportsFixture::span(1, 0), 12, 5, 100.5, "C");
         const PreList l = ReportSelection::build(f.db, range(QDate(2025, 1, 1), QDate(2026, 12, 31)));
         PreListModel model;
-        model.setRows(l.rows);
+        model.setList(l);
         model.sort(column);
         QStringList notes;
-        for (const PreListRow &r : model.rows())
-            notes << r.cells[PreCol::Note];
+        for (int i = 0; i < model.rowCount(); ++i)
+            notes << model.list().cell(i, PreCol::Note);
         QTEST(notes, "notes");
         QCOMPARE(model.sortColumn(), column);
         model.sort(column, Qt::DescendingOrder);
         std::reverse(notes.begin(), notes.end());
         QStringList back;
-        for (const PreListRow &r : model.rows())
-            back << r.cells[PreCol::Note];
+        for (int i = 0; i < model.rowCount(); ++i)
+            back << model.list().cell(i, PreCol::Note);
         QCOMPARE(back, notes);
     }
 
@@ -213,8 +213,8 @@ private slots:
         const PreList l = ReportSelection::build(f.db, c);
         ReportContent content;
         content.visible = l.visible;
-        for (const PreListRow &r : l.rows)
-            content.rows.append(r.cells);
+        for (qsizetype i = 0; i < l.rows.size(); ++i)
+            content.rows.append(l.cells(i));
         const QByteArray expected = QByteArray("2026-03-10\tKonsult\tKontor AB\t1,3\t100\t130\trad ett\r\nrad tv\xC3\xA5\t\r\n"
                                                "2026-03-10\t(Borttagen)\t\t0,5\t80,5\t40\t\t\r\n"
                                                "2026-03-10\tKonsult\tKontor AB\t0,5\t100\t50\tskrivet\r\ni Horvo\t\r\n");
@@ -243,7 +243,7 @@ private slots:
         c.userNr = 3;
         const PreList l = ReportSelection::build(f.db, c);
         QCOMPARE(l.rows.size(), 1);
-        const auto &cells = l.rows.first().cells;
+        const auto cells = l.cells(0);
         // The pre-list shows the locale's own minus; the file must not.
         QVERIFY2(cells[PreCol::Price].contains(minus) && cells[PreCol::Fee].contains(minus),
             qPrintable(cells[PreCol::Price] + QLatin1Char(' ') + cells[PreCol::Fee]));

@@ -68,13 +68,15 @@ private slots:
         QCOMPARE(control<QLabel>(rep, "lblTotArvode")->text(), lang == QLatin1String("en") ? QStringLiteral("344.0") : QStringLiteral("344,0"));
         control<QTreeView>(rep, "elPreList")->sortByColumn(PreCol::Price, Qt::AscendingOrder);
         QStringList prices;
-        for (const PreListRow &r : rep.preList()->rows())
-            prices << r.cells[PreCol::Price];
+        for (int i = 0; i < rep.preList()->rowCount(); ++i)
+            prices << rep.preList()->list().cell(i, PreCol::Price);
         QCOMPARE(prices, QStringList({ "95", "100", "130" }));
         // Choosing a user hides the user column.
         control<QComboBox>(rep, "cbUsers")->setCurrentIndex(control<QComboBox>(rep, "cbUsers")->findText(QStringLiteral("Zore Vedu (3)")));
         emit control<QComboBox>(rep, "cbUsers")->activated(control<QComboBox>(rep, "cbUsers")->currentIndex());
         QVERIFY(control<QTreeView>(rep, "elPreList")->isColumnHidden(PreCol::User));
+        // The list follows off the window's thread.
+        rep.waitForRebuild();
         QCOMPARE(rep.preList()->rowCount(), 2);
         saveShot(rep, QStringLiteral("reports_window_%1").arg(lang));
         QCoreApplication::removeTranslator(&tr);

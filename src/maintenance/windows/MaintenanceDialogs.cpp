@@ -3,6 +3,7 @@
 #include "common/Hourglass.h"
 
 #include <QMessageBox>
+#include <QProgressDialog>
 
 void MaintenanceDialogs::message(const QString &text)
 {
@@ -39,6 +40,11 @@ void MaintenanceDialogs::busy(bool on)
 
 void MaintenanceDialogs::progress(const QString &text)
 {
+    if (text.isEmpty()) {
+        if (m_progress)
+            m_progress->hide();
+        return;
+    }
     // No cancel button: the job runs to its end (one transaction) or fails whole.
     if (!m_progress) {
         m_progress = new QProgressDialog(text, QString(), 0, 0, m_owner);

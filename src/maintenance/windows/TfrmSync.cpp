@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QSignalBlocker>
 
 TfrmSync::TfrmSync(TDatabase &dbMain, QWidget *parent)
@@ -115,7 +116,28 @@ bool TfrmSync::askYesNo(const QString &caption, const QString &text)
     return QMessageBox::question(this, caption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-bool TfrmSync::preview(const QString &lbldb1, const QStringList &lb1, const QString &lbldb2, const QStringList &lb2)
+void TfrmSync::progress(const QString &text)
+{
+    if (text.isEmpty()) {
+        if (m_progress)
+            m_progress->hide();
+        return;
+    }
+    if (!m_progress) {
+        m_progress = new QProgressDialog(this);
+        m_progress->setObjectName(QStringLiteral("pdSync"));
+        m_progress->setWindowTitle(QStringLiteral("Horvo"));
+        m_progress->setRange(0, 0); // how many rows there are is not known before
+        m_progress->setCancelButton(nullptr);
+        m_progress->setMinimumDuration(0);
+        m_progress->setWindowModality(Qt::WindowModal);
+    }
+    m_progress->setLabelText(text);
+    if (!m_progress->isVisible())
+        m_progress->show();
+}
+
+bool TfrmSync::preview(const QString &lbldb1, const SyncPreview &lb1, const QString &lbldb2, const SyncPreview &lb2)
 {
     m_info->fill(lbldb1, lb1, lbldb2, lb2);
     if (onPreview)

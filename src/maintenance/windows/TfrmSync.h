@@ -11,6 +11,7 @@ class TfrmSync;
 }
 class Tfrmhelp;
 class TfrmSyncInfo;
+class QProgressDialog;
 
 // Exchanges saved periods with a second database: import, export or both
 // ways, for one user or all, after a preview or a question.
@@ -47,11 +48,13 @@ protected:
 private:
     void message(const QString &text) override;
     bool askYesNo(const QString &caption, const QString &text) override;
-    bool preview(const QString &lbldb1, const QStringList &lb1, const QString &lbldb2, const QStringList &lb2) override;
+    bool preview(const QString &lbldb1, const SyncPreview &lb1, const QString &lbldb2, const SyncPreview &lb2) override;
+    void progress(const QString &text) override;
 
     std::unique_ptr<Ui::TfrmSync> ui;
     std::unique_ptr<TfrmSyncInfo> m_info;
     SyncLogic m_logic;
     Tfrmhelp *m_help = nullptr;
     std::unique_ptr<Tfrmhelp> m_ownHelp;
+    QProgressDialog *m_progress = nullptr;
 };

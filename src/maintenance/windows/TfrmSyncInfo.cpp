@@ -1,14 +1,22 @@
 #include "maintenance/windows/TfrmSyncInfo.h"
 #include "ui_TfrmSyncInfo.h"
 
+#include "maintenance/SyncPreview.h"
+
 #include <QResizeEvent>
 
 TfrmSyncInfo::TfrmSyncInfo(QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::WindowCloseButtonHint)
     , ui(std::make_unique<Ui::TfrmSyncInfo>())
+    , m_lines1(new SyncPreviewModel(this))
+    , m_lines2(new SyncPreviewModel(this))
 {
     ui->setupUi(this);
-    for (QListWidget *lb : { ui->lb1, ui->lb2 }) {
+    // Lines are made only as they scroll into view.
+    ui->lb1->setModel(m_lines1);
+    ui->lb2->setModel(m_lines2);
+    for (QListView *lb : { ui->lb1, ui->lb2 }) {
+        lb->setUniformItemSizes(true);
         lb->setSelectionMode(QAbstractItemView::SingleSelection);
         lb->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         lb->setTextElideMode(Qt::ElideRight);
@@ -21,15 +29,13 @@ TfrmSyncInfo::TfrmSyncInfo(QWidget *parent)
 
 TfrmSyncInfo::~TfrmSyncInfo() = default;
 
-void TfrmSyncInfo::fill(const QString &db1, const QStringList &lines1, const QString &db2, const QStringList &lines2)
+void TfrmSyncInfo::fill(const QString &db1, const SyncPreview &lines1, const QString &db2, const SyncPreview &lines2)
 {
     Tag = 0;
     m_db1 = db1;
     m_db2 = db2;
-    ui->lb1->clear();
-    ui->lb1->addItems(lines1);
-    ui->lb2->clear();
-    ui->lb2->addItems(lines2);
+    m_lines1->setPreview(lines1);
+    m_lines2->setPreview(lines2);
     ui->btnApply->setFocus();
     placeControls();
 }

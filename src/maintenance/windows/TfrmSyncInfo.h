@@ -3,6 +3,9 @@
 #include <QStringList>
 #include <memory>
 
+class SyncPreview;
+class SyncPreviewModel;
+
 namespace Ui {
 class TfrmSyncInfo;
 }
@@ -19,7 +22,7 @@ public:
     int Tag = 0;
 
     // Replaces both lists and names and sets Tag to 0.
-    void fill(const QString &db1, const QStringList &lines1, const QString &db2, const QStringList &lines2);
+    void fill(const QString &db1, const SyncPreview &lines1, const QString &db2, const SyncPreview &lines2);
 
     void btnApplyClick();
     void btnCloseClick();
@@ -35,4 +38,5 @@ private:
 
     std::unique_ptr<Ui::TfrmSyncInfo> ui;
     QString m_db1, m_db2;
+    SyncPreviewModel *m_lines1, *m_lines2;
 };

@@ -33,8 +33,15 @@
 #include <QSystemTrayIcon>
 
 namespace {
-void fill(QComboBox *box, const ListState &state)
+// Each control is touched only when what it shows changed: the display
+// tick changes the clocks alone.
+void fill(QComboBox *box, const ListState &state, ListState &shown)
 {
+    // The box itself says which entry it shows: a choice the logic turned
+    // down is put back.
+    if (state.items == shown.items && box->count() == state.items.size() && box->currentIndex() == state.index
+        && box->isEnabled() == state.enabled)
+        return;
     const QSignalBlocker block(box);
     QStringList current;
     for (int i = 0; i < box->count(); ++i)
@@ -45,12 +52,23 @@ void fill(QComboBox *box, const ListState &state)
     }
     box->setCurrentIndex(state.index);
     box->setEnabled(state.enabled);
+    shown = state;
 }
 
-void setButton(QAbstractButton *b, const ButtonState &s)
+void setButton(QAbstractButton *b, const ButtonState &s, ButtonState &shown, bool &known)
 {
+    if (known && s.image == shown.image && s.hint == shown.hint)
+        return;
     b->setIcon(mainIcon(s.image));
     b->setToolTip(s.hint);
+    shown = s;
+    known = true;
+}
+
+void setText(QLabel *label, const QString &text)
+{
+    if (label->text() != text)
+        label->setText(text);
 }
 
 void setColor(QWidget *w, QPalette::ColorRole role, const QColor &c)
@@ -116,10 +134,12 @@ TfrmMain::TfrmMain(const Clock &clock, QWidget *parent)
     connect(m_ui->cbShowHint, &QCheckBox::clicked, this, &TfrmMain::cbShowHintClick);
     connect(m_ui->cbHotKey, &QComboBox::activated, this, &TfrmMain::cbHotKeyChange);
     connect(m_ui->btnStartStop, &QToolButton::clicked, this, [this] {
+        noteFlush();
         m_logic.btnStartStopClick();
         m_ui->btnMore->setFocus();
     });
     connect(m_ui->btnPause, &QToolButton::clicked, this, [this] {
+        noteFlush();
         m_logic.btnPauseClick();
         m_ui->btnMore->setFocus();
     });
@@ -136,9 +156,8 @@ TfrmMain::TfrmMain(const Clock &clock, QWidget *parent)
     // The window sees keys before its controls.
     qApp->installEventFilter(this);
 
-    cdColors = new QColorDialog(this);
-    cdColors->setObjectName(QStringLiteral("cdColors"));
-    connect(cdColors, &QColorDialog::colorSelected, this, &TfrmMain::colorChosen);
+    // The colour dialog is built when first asked for: it is costly and
+    // seldom used.
     buildMenus();
 
     syncFromLogic();
@@ -380,8 +399,19 @@ void TfrmMain::cbHotKeyChange()
     m_hotKey->setKey(GlobalHotKey::functionKeyOf(text));
 }
 
+QColorDialog *TfrmMain::colorDialog()
+{
+    if (!cdColors) {
+        cdColors = new QColorDialog(this);
+        cdColors->setObjectName(QStringLiteral("cdColors"));
+        connect(cdColors, &QColorDialog::colorSelected, this, &TfrmMain::colorChosen);
+    }
+    return cdColors;
+}
+
 void TfrmMain::Frg1Click()
 {
+    colorDialog();
     if (m_colorTarget == ColorTarget::Panel)
         cdColors->setCurrentColor(m_ui->pnlTime->palette().color(QPalette::Window));
     else if (m_colorTarget == ColorTarget::Current)
@@ -411,20 +441,23 @@ void TfrmMain::applyColors(int current, int panel, int back)
 void TfrmMain::syncFromLogic()
 {
     const MainLogic &l = m_logic;
-    fill(m_ui->cbCurrentUser, l.cbCurrentUser);
-    fill(m_ui->cbUppdragsgivare, l.cbUppdragsgivare);
-    fill(m_ui->cbProjekt, l.cbProjekt);
-    fill(m_ui->cbDefaultCom, l.cbDefaultCom);
-    fill(m_ui->cbDefaultProject, l.cbDefaultProject);
-    m_ui->cbLoggaInMed->setChecked(l.cbLoggaInMed);
-    setButton(m_ui->btnStartStop, l.btnStartStop);
-    setButton(m_ui->btnPause, l.btnPause);
-    m_ui->lblCurrentUser->setText(l.lblCurrentUser);
+    fill(m_ui->cbCurrentUser, l.cbCurrentUser, m_shown.cbCurrentUser);
+    fill(m_ui->cbUppdragsgivare, l.cbUppdragsgivare, m_shown.cbUppdragsgivare);
+    fill(m_ui->cbProjekt, l.cbProjekt, m_shown.cbProjekt);
+    fill(m_ui->cbDefaultCom, l.cbDefaultCom, m_shown.cbDefaultCom);
+    fill(m_ui->cbDefaultProject, l.cbDefaultProject, m_shown.cbDefaultProject);
+    if (m_ui->cbLoggaInMed->isChecked() != l.cbLoggaInMed)
+        m_ui->cbLoggaInMed->setChecked(l.cbLoggaInMed);
+    setButton(m_ui->btnStartStop, l.btnStartStop, m_shown.btnStartStop, m_shown.buttonsKnown[0]);
+    setButton(m_ui->btnPause, l.btnPause, m_shown.btnPause, m_shown.buttonsKnown[1]);
+    setText(m_ui->lblCurrentUser, l.lblCurrentUser);
     // Blinking empties the labels instead of hiding them, so the panel keeps its layout.
-    m_ui->lblCurrent->setText(l.lblCurrentVisible ? l.lblCurrent : QString());
-    m_ui->lblTotal->setText(l.lblTotalVisible ? l.lblTotal : QString());
-    m_ui->btnmemo->setVisible(l.btnmemoVisible);
-    setWindowTitle(l.Caption);
+    setText(m_ui->lblCurrent, l.lblCurrentVisible ? l.lblCurrent : QString());
+    setText(m_ui->lblTotal, l.lblTotalVisible ? l.lblTotal : QString());
+    if (m_ui->btnmemo->isVisibleTo(this) != l.btnmemoVisible)
+        m_ui->btnmemo->setVisible(l.btnmemoVisible);
+    if (windowTitle() != l.Caption)
+        setWindowTitle(l.Caption);
     writeStateFile();
     if (l.timerRunning && !tmrKeepCurrent.isActive())
         tmrKeepCurrent.start();

@@ -101,7 +101,14 @@ public:
     QMenu *pmnuTray = nullptr;
     QMenu *pmnuColors = nullptr;
     QMenu *pmnuPeriod = nullptr; // start/stop button's pop-up: discard
-    QColorDialog *cdColors = nullptr;
+    QColorDialog *cdColors = nullptr; // built by colorDialog() when first needed
+    QColorDialog *colorDialog();
+    // What the controls show now, so that a refresh touches only what changed.
+    struct Shown {
+        ListState cbCurrentUser, cbUppdragsgivare, cbProjekt, cbDefaultCom, cbDefaultProject;
+        ButtonState btnStartStop, btnPause;
+        bool buttonsKnown[2] = { false, false };
+    } m_shown;
 
     // MainUi
     void message(const QString &text) override;
@@ -116,6 +123,7 @@ public:
     void statusSetLabelVisible(bool on) override;
     bool statusLabelVisible() const override;
     void noteClose() override;
+    void noteFlush() override;
     void noteToggle() override;
     void pausedRebuildIfVisible() override;
     bool shortcutsVisible() const override;

@@ -15,6 +15,8 @@ void TfrmMain::setCompanions(TfrmStatus *status, TfrmMemo *memo, TfrmShowPaused 
     m_paused = paused;
     m_shortcuts = shortcuts;
     if (m_memo) {
+        // The note follows every key; the store gets it after a pause of typing.
+        connect(m_memo, &TfrmMemo::noteTyped, this, [this](const QString &text) { m_logic.noteText = text; });
         connect(m_memo, &TfrmMemo::noteEdited, this, [this](const QString &text) { m_logic.NoteChanged(text); });
         connect(&m_logic, &MainLogic::changed, m_memo, [this] { m_memo->setNote(m_logic.noteText); });
     }
@@ -67,6 +69,12 @@ void TfrmMain::statusSetLabelVisible(bool on)
 }
 
 bool TfrmMain::statusLabelVisible() const { return !m_status || m_status->labelVisible(); }
+
+void TfrmMain::noteFlush()
+{
+    if (m_memo)
+        m_memo->flushNote();
+}
 
 void TfrmMain::noteClose()
 {

@@ -24,19 +24,33 @@ TfrmStatus::~TfrmStatus() = default;
 
 void TfrmStatus::setStatusText(const QString &text)
 {
+    if (text == m_text && ui->lblstatus->text() == (m_labelShown ? text : QString()))
+        return;
+    m_text = text;
+    // The width follows the text, not the blinking.
+    const int w = ui->lblstatus->fontMetrics().horizontalAdvance(text);
     ui->lblstatus->setText(text);
-    ui->lblstatus->adjustSize();
-    resize(ui->lblstatus->width() + 20, height());
+    if (ui->lblstatus->width() < w || ui->lblstatus->sizeHint().width() != ui->lblstatus->width()) {
+        ui->lblstatus->adjustSize();
+        if (width() != ui->lblstatus->width() + 20)
+            resize(ui->lblstatus->width() + 20, height());
+    }
+    if (!m_labelShown)
+        ui->lblstatus->clear();
 }
 
 void TfrmStatus::setLabelVisible(bool on)
 {
-    ui->lblstatus->setVisible(on);
+    // Blinking empties the label instead of hiding it: no new layout each second.
+    if (on == m_labelShown)
+        return;
+    m_labelShown = on;
+    ui->lblstatus->setText(on ? m_text : QString());
 }
 
 bool TfrmStatus::labelVisible() const
 {
-    return !ui->lblstatus->isHidden();
+    return m_labelShown;
 }
 
 void TfrmStatus::showEvent(QShowEvent *e)

@@ -1,6 +1,7 @@
 #include "reports/windows/TfrmReports.h"
 #include "ui_TfrmReports.h"
 
+#include "common/BackgroundRun.h"
 #include "common/DayCount.h"
 #include "common/EntryLabel.h"
 #include "common/Hourglass.h"
@@ -26,9 +27,13 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QSignalBlocker>
 
 namespace {
+
+// How long typing in a date field may pause before the list follows.
+constexpr int kTypingPauseMs = 300;
 
 // The name part of an entry label: the text before its number.
 QString nameOf(const QString &label)
@@ -57,6 +62,7 @@ TfrmReports::TfrmReports(TDatabase &db, std::function<bool()> checkConnection, T
     , m_korrigera(korrigera)
     , m_model(new PreListModel(this))
     , m_pmnuEdit(new QMenu(this))
+    , m_build(new BackgroundRun(this))
 {
     ui->setupUi(this);
     PickerSections::install(this);
@@ -80,28 +86,42 @@ TfrmReports::TfrmReports(TDatabase &db, std::function<bool()> checkConnection, T
     }
     // At least the classic size, larger when the texts of the language need it.
     resize(sizeHint().expandedTo(QSize(651, 363)));
-    connect(ui->cbUsers, &QComboBox::activated, this, [this] { showColumns(); RebuildPreList(); });
+    // Typing in a date field waits for a pause; a choice rebuilds at once.
+    // Either way the window stays live and the newest change wins.
+    m_rebuildTimer.setSingleShot(true);
+    connect(&m_rebuildTimer, &QTimer::timeout, this, &TfrmReports::startRebuild);
+    m_progressDelay.setInterval(150);
+    connect(&m_progressDelay, &QTimer::timeout, this, [this] {
+        if (m_usersDone)
+            showProgress(m_usersDone->load(), m_usersTotal);
+    });
+    connect(m_build, &BackgroundRun::finished, this, &TfrmReports::rebuildDone);
+    connect(ui->cbUsers, &QComboBox::activated, this, [this] { showColumns(); scheduleRebuild(); });
     connect(ui->cbComs, &QComboBox::activated, this, &TfrmReports::cbComsChange);
-    connect(ui->cbProjects, &QComboBox::activated, this, [this] { showColumns(); RebuildPreList(); });
-    connect(ui->dtpFrom, &QDateEdit::dateChanged, this, &TfrmReports::RebuildPreList);
-    connect(ui->dtpTo, &QDateEdit::dateChanged, this, &TfrmReports::RebuildPreList);
-    connect(ui->cbIncludeBackup, &QCheckBox::clicked, this, &TfrmReports::RebuildPreList);
+    connect(ui->cbProjects, &QComboBox::activated, this, [this] { showColumns(); scheduleRebuild(); });
+    connect(ui->dtpFrom, &QDateEdit::dateChanged, this, [this] { scheduleRebuild(kTypingPauseMs); });
+    connect(ui->dtpTo, &QDateEdit::dateChanged, this, [this] { scheduleRebuild(kTypingPauseMs); });
+    connect(ui->cbIncludeBackup, &QCheckBox::clicked, this, [this] { scheduleRebuild(); });
     connect(ui->cbTimeStyle, &QCheckBox::clicked, this, &TfrmReports::cbTimeStyleClick);
     connect(ui->cbPrintDate, &QCheckBox::clicked, this, &TfrmReports::cbPrintDateClick);
     connect(ui->btnPrint, &QPushButton::clicked, this, &TfrmReports::btnPrintClick);
     connect(ui->btnSetFontAndColor, &QPushButton::clicked, this, &TfrmReports::btnSetFontAndColorClick);
     connect(ui->btnClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(&m_korrigera, &TfrmKorrigera::closed, this, [this] {
-        if (isVisible()) {
-            try {
-                RebuildPreList();
-            } catch (...) {
-            }
-        }
+        if (isVisible())
+            scheduleRebuild();
     });
 }
 
-TfrmReports::~TfrmReports() { m_korrigera.releaseOwner(this); }
+TfrmReports::~TfrmReports()
+{
+    // The corrections window may close now: no rebuild after this point.
+    disconnect(&m_korrigera, nullptr, this, nullptr);
+    m_korrigera.releaseOwner(this);
+    m_rebuildTimer.stop();
+    delete m_build; // its thread ends before the window goes
+    m_build = nullptr;
+}
 
 void TfrmReports::prepareAndShow()
 {
@@ -169,21 +189,88 @@ void TfrmReports::showColumns()
 
 void TfrmReports::RebuildPreList()
 {
+    m_rebuildTimer.stop();
+    startRebuild();
+    m_build->wait();
+}
+
+void TfrmReports::scheduleRebuild(int delayMs)
+{
+    if (delayMs <= 0) {
+        m_rebuildTimer.stop();
+        startRebuild();
+    } else {
+        m_rebuildTimer.start(delayMs);
+    }
+}
+
+void TfrmReports::waitForRebuild()
+{
+    if (m_rebuildTimer.isActive()) {
+        m_rebuildTimer.stop();
+        startRebuild();
+    }
+    m_build->wait();
+}
+
+bool TfrmReports::rebuilding() const { return m_rebuildTimer.isActive() || m_build->running(); }
+
+void TfrmReports::startRebuild()
+{
     const ReportCriteria c = criteria();
     m_model->setCaptions(ReportSelection::captions(c.currency));
-    ui->lblTotTime->clear();
-    ui->lblTotArvode->clear();
-    Hourglass wait;
-    try {
-        PreList list = ReportSelection::build(m_db, c);
-        ui->lblTotTime->setText(list.totalTime);
-        ui->lblTotArvode->setText(list.totalFee);
-        m_model->setRows(std::move(list.rows));
-        ui->elPreList->header()->setSortIndicator(-1, Qt::AscendingOrder);
-    } catch (const std::exception &e) {
-        m_model->setRows({});
-        showDbError(e);
+    auto result = std::make_shared<PreList>();
+    auto done = std::make_shared<std::atomic<int>>(0);
+    m_built = result;
+    m_usersDone = done;
+    m_usersTotal = 0;
+    if (!m_progressDelay.isActive())
+        m_progressDelay.start();
+    // The build reads on a connection of its own, off the window's thread.
+    m_build->start(m_db.databaseName(), [c, result, done](TDatabase &db, const std::atomic<bool> &cancelled) {
+        PreListProgress control;
+        control.progress = [done](int usersDone, int) { done->store(usersDone); };
+        control.cancelled = [&cancelled] { return cancelled.load(); };
+        *result = ReportSelection::build(db, c, &control);
+    });
+}
+
+void TfrmReports::showProgress(int done, int total)
+{
+    if (!m_progress) {
+        m_progress = new QProgressBar(ui->elPreList);
+        m_progress->setObjectName(QStringLiteral("pbPreList"));
+        m_progress->setTextVisible(false);
     }
+    const int users = ui->cbUsers->currentIndex() > 0 ? 1 : qMax(1, ui->cbUsers->count() - 1);
+    m_progress->setRange(0, total > 0 ? total : users);
+    m_progress->setValue(qMin(done, m_progress->maximum()));
+    const QRect area = ui->elPreList->viewport()->geometry();
+    const int h = m_progress->sizeHint().height();
+    m_progress->setGeometry(area.left() + area.width() / 4, area.top() + area.height() / 2 - h / 2, area.width() / 2, h);
+    m_progress->show();
+    ui->elPreList->viewport()->setCursor(Qt::BusyCursor);
+}
+
+void TfrmReports::rebuildDone(bool ok, const QString &error)
+{
+    m_progressDelay.stop();
+    if (m_progress)
+        m_progress->hide();
+    ui->elPreList->viewport()->unsetCursor();
+    std::shared_ptr<PreList> built = std::move(m_built);
+    m_usersDone.reset();
+    if (!ok || !built) {
+        m_model->setList({});
+        ui->lblTotTime->clear();
+        ui->lblTotArvode->clear();
+        QMessageBox::critical(this, QStringLiteral("Horvo"), error);
+        return;
+    }
+    ui->lblTotTime->setText(built->totalTime);
+    ui->lblTotArvode->setText(built->totalFee);
+    m_model->setList(std::move(*built));
+    ui->elPreList->header()->setSortIndicator(-1, Qt::AscendingOrder);
     for (int col = 0; col < PreCol::Count; ++col) {
         if (col != PreCol::Note && m_model->rowCount() < 2000)
             ui->elPreList->resizeColumnToContents(col);
@@ -211,7 +298,7 @@ void TfrmReports::cbComsChange()
         showDbError(e);
     }
     showColumns();
-    RebuildPreList();
+    scheduleRebuild();
 }
 
 void TfrmReports::cbPrintDateClick()
@@ -226,7 +313,7 @@ void TfrmReports::cbTimeStyleClick()
     auto reg = NewRegistry();
     if (reg->OpenKey(Keys::Settings, true))
         reg->WriteInteger(Val::TimeStyle, ui->cbTimeStyle->isChecked() ? 1 : 0);
-    RebuildPreList();
+    scheduleRebuild();
 }
 
 void TfrmReports::edCurrencyExit()
@@ -234,7 +321,7 @@ void TfrmReports::edCurrencyExit()
     auto reg = NewRegistry();
     if (reg->OpenKey(Keys::Settings, true))
         reg->WriteString(Val::Currency, ui->edCurrency->text());
-    RebuildPreList();
+    scheduleRebuild();
 }
 
 bool TfrmReports::eventFilter(QObject *watched, QEvent *e)
@@ -261,7 +348,7 @@ void TfrmReports::Redigeradennaperiod1Click()
         message(tr("En tidsperiod måste väljas först."));
         return;
     }
-    const PreListRow &row = m_model->rows().at(current.row());
+    const PreListRow &row = m_model->list().rows.at(current.row());
     QString label;
     try {
         // By number: two users may share the first name the list shows.
@@ -291,9 +378,10 @@ ReportContent TfrmReports::reportContent() const
     c.captions = m_model->captions();
     for (int col = 0; col < PreCol::Count; ++col)
         c.visible[col] = !ui->elPreList->isColumnHidden(col);
-    c.rows.reserve(m_model->rows().size());
-    for (const PreListRow &r : m_model->rows())
-        c.rows.append(r.cells);
+    const PreList &list = m_model->list();
+    c.rows.reserve(list.rows.size());
+    for (qsizetype i = 0; i < list.rows.size(); ++i)
+        c.rows.append(list.cells(i));
     c.totalTime = ui->lblTotTime->text();
     c.totalFee = ui->lblTotArvode->text();
     return c;
@@ -301,6 +389,8 @@ ReportContent TfrmReports::reportContent() const
 
 void TfrmReports::btnPrintClick()
 {
+    // The output shows what the criteria say, not a list still being built.
+    waitForRebuild();
     const int to = ui->cbPrintTo->currentIndex();
     if (to == 2) {
         QFileDialog dlg(this);

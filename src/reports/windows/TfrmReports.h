@@ -3,6 +3,7 @@
 #include "reports/ReportLayout.h"
 
 #include <QDialog>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -11,6 +12,8 @@ class TfrmKorrigera;
 class TfrmSetFontAndColor;
 class PreListModel;
 class QMenu;
+class QProgressBar;
+class BackgroundRun;
 
 namespace Ui {
 class TfrmReports;
@@ -31,8 +34,17 @@ public:
     void prepareAndShow();
 
     void FormShow();
-    // Reads the criteria from the controls and lists the periods again.
+    // Reads the criteria from the controls and lists the periods again; the
+    // window keeps painting meanwhile. Returns when the list is there.
     void RebuildPreList();
+    // The same without waiting: the list follows when the build is done, and
+    // a newer change overtakes a build still running. A delay waits for a
+    // pause of typing first.
+    void scheduleRebuild(int delayMs = 0);
+    // Waits for a scheduled or running rebuild (the output prints what the
+    // criteria say).
+    void waitForRebuild();
+    bool rebuilding() const;
     ReportCriteria criteria() const;
     // What the output prints: the pre-list as it stands now.
     ReportContent reportContent() const;
@@ -56,6 +68,9 @@ private:
     void showColumns();
     void message(const QString &text);
     void showDbError(const std::exception &e);
+    void startRebuild();
+    void rebuildDone(bool ok, const QString &error);
+    void showProgress(int done, int total);
 
     std::unique_ptr<Ui::TfrmReports> ui;
     TDatabase &m_db;
@@ -64,4 +79,12 @@ private:
     PreListModel *m_model;
     QMenu *m_pmnuEdit;
     TfrmSetFontAndColor *m_fonts = nullptr;
+    QTimer m_rebuildTimer;  // a pause of typing before a rebuild
+    QTimer m_progressDelay; // a short rebuild shows no progress
+    BackgroundRun *m_build;
+    QProgressBar *m_progress = nullptr;
+    // Filled by the build's thread, taken over when it reports.
+    std::shared_ptr<PreList> m_built;
+    std::shared_ptr<std::atomic<int>> m_usersDone;
+    int m_usersTotal = 0;
 };
