@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fills a Horvo database with users, clients, tasks and saved periods for the
 // benchmarks: one period per user every few hours, going back in time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stop-a-period and today's-total latency on SQLite and on PostgreSQL, with
 // 100,000 saved periods in the user's table, without and with an index on
 // DatumTidIn. Prints the median (and slowest) of several runs in ms.

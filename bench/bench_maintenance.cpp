@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Archiving, compaction, repair check and synchronisation on SQLite with
 // years of data. Prints the median of several runs in ms, each against a
 // baseline measured in the same run:

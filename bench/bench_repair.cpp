@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Repair of a damaged database file, on a real disk (a folder in the build
 // directory, not a RAM disk). Prints the median of several runs in ms against
 // a floor measured in the same run on the same file: copying the file with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pre-list rebuild and sort with 20 users x 10,000 saved periods (all users,
 // all dates): median of several runs. Prints figures; never fails.
 #include "BenchData.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to the main window shown: the real program started in a child
 // process (offscreen) until it reports its window visible. Median of several
 // runs, with an empty database and with 20 users and 200,000 periods.

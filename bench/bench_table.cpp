@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a user with years of data meets, row by row, each against a floor
 // measured in the same run on the same data:
 //

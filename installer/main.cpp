@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // HorvoInstaller: the wizard is the program's only window.
 #include "installer/TfrmMain.h"
 

@@ -34,7 +34,8 @@ if [ "${HORVO_SANITIZE_TESTS:-1}" != 0 ]; then
   # suite runs without any (Qt's own allocations at exit included).
   export ASAN_OPTIONS=detect_leaks=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-  if HORVO_BUILD_DIR=build-asan ./scripts/build.sh -DHORVO_SANITIZE=ON -DHORVO_BUILD_BENCH=OFF; then
+  # Unoptimised: it compiles in about half the time, and the checks do not need speed.
+  if HORVO_BUILD_DIR=build-asan ./scripts/build.sh -DHORVO_SANITIZE=ON -DHORVO_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug; then
     ctest --test-dir build-asan --output-on-failure -j"$(nproc)" || status=1
   else
     echo "The sanitizer build failed." >&2

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A temporary settings store and an empty Horvo database, made for one test
 // and removed with it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the empty template database: make_template <file>. An existing file
 // with the same tables and indexes is kept (only its time is renewed), so
 // that the build does not rewrite it needlessly.

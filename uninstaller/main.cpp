@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // HorvoUninstall: its window is the program's only window.
 #include "uninstaller/TfrmMain.h"
 

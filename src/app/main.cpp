@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start sequence: language, single instance, the windows in their fixed
 // order, the tray icon, the message loop.
 #include "common/Clock.h"

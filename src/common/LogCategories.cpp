@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/LogCategories.h"
 
 // Warnings and above are on by default: they reach stderr, and so the journal

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/Dialect.h"
 
 // SQLite picks a column's affinity from its declared type: "DOUBLE PRECISION"

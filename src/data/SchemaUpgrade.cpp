@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/SchemaUpgrade.h"
 #include "data/PeriodTable.h"
 #include "data/Query.h"

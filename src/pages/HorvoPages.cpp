@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A loadable SQLite extension with the eponymous table sqlite_dbpage: the raw
 // pages of a database file, read through SQLite's own file layer. Debian's
 // libsqlite3 is built without that table, which the sqlite3 shell's .recover

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window without widgets: creation, the lists, the settings of the
 // window, and the period shown (the window's side of the period engine).
 #include "recording/MainLogic.h"

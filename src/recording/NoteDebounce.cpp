@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "recording/NoteDebounce.h"
 
 NoteDebounce::NoteDebounce(std::function<void()> write, int pauseMs, QObject *parent)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers of the tests that run the real program: a private session bus, the
 // program's state file, and short runs of its command-line clients.

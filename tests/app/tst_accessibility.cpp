@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window of the program, built as the program builds them, in both
 // languages: by keyboard alone and through a screen reader's eyes.
 #include "recording/RecordingFixture.h"

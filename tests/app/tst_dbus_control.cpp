@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Control from outside on a private session bus: "Horvo --status |
 // --start-stop | --pause | --toggle" drive the real program through the same
 // handlers as its buttons; without a running Horvo they fail clearly; a second

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Away time in a real X server (Xvfb): the program reads the idle time from
 // the X11 screen-saver extension and asks when input comes back; a period
 // left running since yesterday is pointed out at start-up. The answers are

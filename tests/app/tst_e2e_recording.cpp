@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program in an X server, its stop button clicked with xdotool: a
 // period started in the same second as a saved one is saved beside it, a
 // settings store that refuses the stop is shown and loses nothing across a

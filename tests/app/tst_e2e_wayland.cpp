@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on a Wayland compositor (weston, headless): without a
 // notification area a minimised window keeps its way back, "Horvo --toggle"
 // hides and shows it, what Wayland cannot do is said once, nothing crashes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program in a real X server (Xvfb) with a tray host (trayer), driven
 // with xdotool: the global hot key hides and shows the main window, the icon
 // sits in the tray with its menu and double click, a second start is refused.

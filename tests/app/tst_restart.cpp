@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program in a child process: a running or paused period survives
 // kill -9 and is shown again with the same start and pause; a second start is
 // refused while one runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing files in folders that other users may write too: exclusive
 // creation, replacement in one rename, links refused with their targets
 // untouched, and ownership kept where the process may (said where not).

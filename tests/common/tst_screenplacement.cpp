@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where windows go on the screens there are, and how hand-made layouts follow
 // the desktop font: pure geometry, no display needed.
 #include "common/FontScale.h"

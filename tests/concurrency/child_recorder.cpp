@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One "machine" of the concurrency test: records periods for one user through
 // the main window's logic, on the database and settings store it is given.
 //   child_recorder <database> <user number> <periods>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two machines, each with its own settings store, record into one database at
 // the same time: every stopped period is saved exactly once, on an SQLite file
 // and on a PostgreSQL server.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A database server that drops Horvo's connection (a restart, a network
 // break) while a period runs: the next stop connects again by itself and
 // saves the period once.

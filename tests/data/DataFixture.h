@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fresh, empty Horvo database, connected, and small readers that turn query
 // results into plain lists for comparison. The database is an SQLite file in a

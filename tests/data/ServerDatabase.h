@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scratch databases on a PostgreSQL server for tests and benchmarks. The
 // server is named by a URL whose database serves as the maintenance database

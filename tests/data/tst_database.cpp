@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The database adapter: opening only real Horvo files and reachable servers,
 // bound parameters and field reading, queries after a disconnect,
 // transactions and two programs writing one database.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The schema upgrade on databases of older layouts, built here with plain
 // CREATE TABLE statements.
 #include "DataFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every statement of the catalogue on a fresh database, grouped by table: the
 // rows each one leaves or reads are the ones its callers rely on.
 #include "DataFixture.h"

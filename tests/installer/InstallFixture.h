@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A temporary home with its own XDG folders and settings store, and a source
 // folder shaped like a build's top folder. Nothing outside the temporary

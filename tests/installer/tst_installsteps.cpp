@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The installer's checks of the wizard's choices and its installation steps,
 // on a temporary home with its own XDG folders and settings store.
 #include "InstallFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The installer's wizard and the uninstaller's window, driven through their
 // buttons offscreen. With HORVO_SHOTS_DIR set, every page is saved as a PNG.
 #include "InstallFixture.h"

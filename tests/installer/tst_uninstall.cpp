@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The uninstaller removes what an installation recorded, and nothing else.
 #include "InstallFixture.h"
 #include "installer/InstallSteps.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "TempStore.h"
 // Two Horvo databases with the same users, clients and tasks: the one in use

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving a user's old periods into the user's backup table.
 #include "MaintenanceFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The database path, the size shown, compaction and repair of the file.
 #include "MaintenanceFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The database settings and archiving windows, driven through their controls
 // offscreen. With HORVO_SHOTS_DIR set, both are saved there as PNG files.
 #include "MaintenanceFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SyncFixture.h"
 #include "WidgetTest.h"
 #include "maintenance/windows/TfrmSync.h"

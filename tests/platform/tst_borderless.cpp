@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Borderless windows move by dragging their free area. Where the window system
 // offers no move of its own (here: offscreen, as X11 without a window manager)
 // the window follows the mouse; other events pass the drag filter untouched.

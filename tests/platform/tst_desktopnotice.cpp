@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one message about what the desktop cannot do names only the ways back
 // to the main window that exist on that desktop.
 #include "platform/DesktopNotice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hot key through the GlobalShortcuts portal, against a fake portal on a
 // private session bus: session, binding with the preferred key, and only the
 // desktop's activation of our own shortcut in our own session counts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The single-instance lock lives where only this user can write: nothing
 // another user plants in the shared temp folder keeps Horvo from starting, and
 // a second Horvo of the same user is still refused.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Away time: a fake clock, a fake monotonic clock and a fake idle source drive
 // the decisions; the answers go through the period engine into the database.
 #include "RecordingFixture.h"

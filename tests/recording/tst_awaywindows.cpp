@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The away-time windows offscreen: the question's three buttons give the three
 // answers; the settings window loads and stores its values; the watcher asks
 // when the fake idle source reports the user back, and the answer reaches the

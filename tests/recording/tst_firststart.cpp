@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A newcomer's way to a first period: the guiding line of the main window,
 // the message at a refused start, and the main window at a larger font.
 #include "TempStore.h"

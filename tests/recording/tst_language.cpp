@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Language choice and language modules: which module a setting selects, how
 // the file is found, and that the English module translates every text.
 #include "recording/Language.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window offscreen: narrowing and widening, the client and task
 // lists, the keys, colours, language, default selections, hot key, autostart
 // and the settings menu, driven through its handlers and controls.

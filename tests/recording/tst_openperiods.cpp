@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Open periods and the registers: a renamed user, client or task takes its
 // running and paused periods along; a deleted user's open periods go with it.
 #include "RecordingFixture.h"

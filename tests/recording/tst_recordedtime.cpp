@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recorded time is never lost, merged or falsified: stops interrupted at any
 // point, a settings store or database that refuses writes, clocks that jump,
 // absurd stored values and registers renamed elsewhere.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows on the screens there are: positions stored on a monitor that is gone
 // come back onto the screen, the shortcuts bar never hangs off its left edge,
 // and positions on the screen are kept.

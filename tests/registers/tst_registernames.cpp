@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names of users, clients and tasks end up in the names of the open periods'
 // values ("user;;client;;task;;-S"), so no editor may save a name that holds
 // ";;"; a single ';' is an ordinary character.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Corrections of saved periods: the day's list, a save that replaces the
 // period in one transaction after checking its user, and deletion.
 #include "ReportsFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed report: columns, widths, alignment, print date, totals and
 // pages, rendered to PDF through the same painting as the printer.
 #include "ReportsFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report selection without widgets: rows, worked time, fees, totals,
 // filters, archived periods, sort order, the text file and the stored fonts.
 #include "ReportsFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The corrections, report and font windows on a fixture database, driven
 // through their handlers offscreen.
 #include "ReportsFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window keeps painting during long jobs: a timer of the window's event
 // loop runs throughout a rebuild of a long pre-list and a synchronisation's
 // reading and matching, with no gap over 100 ms between its ticks.

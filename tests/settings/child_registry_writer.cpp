@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes increasing numbers to one value of the settings key's Time subkey, the
 // number and then its text, with a fresh accessor per write as the program
 // does, and prints each number once both writes have returned.

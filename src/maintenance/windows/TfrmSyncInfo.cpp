@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "maintenance/windows/TfrmSyncInfo.h"
 #include "ui_TfrmSyncInfo.h"
 

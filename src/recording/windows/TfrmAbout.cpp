@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "recording/windows/TfrmAbout.h"
 
 #include "ui_TfrmAbout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of the four companion windows: the hooks through
 // which the period engine and the menus reach them.
 #include "recording/windows/TfrmMain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "registers/windows/TfrmEditEmployee.h"
 #include "ui_TfrmEditEmployee.h"
 
