@@ -162,7 +162,7 @@ void reportWindowRows(TDatabase &db)
     TfrmReports rep(db, [] { return true; }, korr);
     rep.FormShow();
     rep.show();
-    QTest::qWaitForWindowExposed(&rep);
+    (void)QTest::qWaitForWindowExposed(&rep);
     auto *from = rep.findChild<QDateEdit *>(QStringLiteral("dtpFrom"));
     // Every period listed: the from date back to the start of the data.
     const double gap = longestGap([&] {
@@ -180,7 +180,7 @@ void reportWindowRows(TDatabase &db)
     bare.setDisplayFormat(from->displayFormat());
     bare.setDate(from->date());
     bare.show();
-    QTest::qWaitForWindowExposed(&bare);
+    (void)QTest::qWaitForWindowExposed(&bare);
     from->setFocus();
     from->setCurrentSection(QDateTimeEdit::DaySection);
     bare.setCurrentSection(QDateTimeEdit::DaySection);
@@ -308,7 +308,7 @@ void noteRow(const QTemporaryDir &dir)
     });
     memo.setNote(big);
     memo.show();
-    QTest::qWaitForWindowExposed(&memo);
+    (void)QTest::qWaitForWindowExposed(&memo);
     auto *mem = memo.findChild<QPlainTextEdit *>(QStringLiteral("mem"));
     mem->setFocus();
     mem->moveCursor(QTextCursor::End);
