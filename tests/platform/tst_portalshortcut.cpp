@@ -94,7 +94,7 @@ void TestPortalShortcut::initTestCase()
 void TestPortalShortcut::cleanup()
 {
     if (m_portal) {
-        QMetaObject::invokeMethod(m_portal.get(), [this] { m_portal->moveToThread(qApp->thread()); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(m_portal.get(), [this] { m_portal->moveToThread(QCoreApplication::instance()->thread()); }, Qt::BlockingQueuedConnection);
         m_portalThread.quit();
         m_portalThread.wait();
     }
