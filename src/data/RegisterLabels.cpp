@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/RegisterLabels.h"
+#include "data/Schema.h"
 
 #include "common/EntryLabel.h"
 #include "common/NameOrder.h"
@@ -9,7 +10,7 @@
 namespace RegisterLabels {
 
 namespace {
-constexpr int kGeneralTask = -666; // the client number of a task offered with every client
+using Schema::kGeneralTask;
 
 QStringList labelsOf(TQuery &q, const QString &nameColumn)
 {

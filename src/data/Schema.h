@@ -8,6 +8,9 @@
 // The tables of a Horvo database, made through the connection's Dialect.
 namespace Schema {
 
+// Arbetsuppgifter.spec of a general task: one offered with every client.
+constexpr int kGeneralTask = -666;
+
 // Writes a new, empty Horvo database file (SQLite): the four register tables
 // with their indexes, no period or backup tables. Throws DbError; refuses a
 // path that exists (a link too) and leaves no file behind when it fails. The

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "data/Database.h"
+#include "data/Schema.h"
 #include "registers/EditorUi.h"
 
 #include <QList>
@@ -13,7 +14,7 @@ class TasksEditor {
 public:
     TasksEditor(TDatabase &db, EditorUi &ui);
 
-    static constexpr int kGeneral = -666;
+    static constexpr int kGeneral = Schema::kGeneralTask;
     static constexpr int kTextMax = 50;
 
     // --- controls ---

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/windows/TfrmReports.h"
+#include "data/Schema.h"
 #include "ui_TfrmReports.h"
 
 #include "common/BackgroundRun.h"
@@ -292,7 +293,7 @@ void TfrmReports::cbComsChange()
 {
     std::optional<int> client;
     if (ui->cbComs->currentIndex() > 0)
-        client = EntryLabel::number(ui->cbComs->currentText()).value_or(-666);
+        client = EntryLabel::number(ui->cbComs->currentText()).value_or(Schema::kGeneralTask);
     try {
         loadTasks(client);
     } catch (const std::exception &e) {
