@@ -3,6 +3,8 @@
 // period started in the same second as a saved one is saved beside it, a
 // settings store that refuses the stop is shown and loses nothing across a
 // kill, and a start that lies ahead of the clock is asked about.
+#include "ProgramHarness.h"
+
 #include "common/DayCount.h"
 #include "data/Database.h"
 #include "data/PeriodTable.h"
@@ -24,18 +26,6 @@
 
 namespace {
 const QString kKey = QStringLiteral("Zore Vedu (3);;Kontor AB (12);;Konsult (5)");
-
-bool waitUntil(const std::function<bool()> &ok, int ms = 20000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) {
-        if (ok())
-            return true;
-        QTest::qWait(50);
-    }
-    return ok();
-}
 
 DayTime wholeSecondsAgo(int seconds)
 {
@@ -108,18 +98,12 @@ QStringList TestE2eRecording::windows(const QString &title)
 
 QJsonObject TestE2eRecording::state() const
 {
-    QFile f(m_dir->filePath(QStringLiteral("state.json")));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(f.readAll()).object();
+    return readState(m_dir->filePath(QStringLiteral("state.json")));
 }
 
 bool TestE2eRecording::waitState(const std::function<bool(const QJsonObject &)> &ok)
 {
-    return waitUntil([&] {
-        const QJsonObject o = state();
-        return !o.isEmpty() && ok(o);
-    });
+    return ::waitState(m_dir->filePath(QStringLiteral("state.json")), ok);
 }
 
 void TestE2eRecording::initTestCase()
@@ -180,7 +164,7 @@ void TestE2eRecording::killHorvo()
 {
     if (m_horvo.state() == QProcess::NotRunning)
         return;
-    m_horvo.kill();
+    m_horvo.kill(); // SIGKILL: nothing is cleaned up, as after a crash
     m_horvo.waitForFinished();
 }
 

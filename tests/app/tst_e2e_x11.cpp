@@ -2,6 +2,8 @@
 // The real program in a real X server (Xvfb) with a tray host (trayer), driven
 // with xdotool: the global hot key hides and shows the main window, the icon
 // sits in the tray with its menu and double click, a second start is refused.
+#include "ProgramHarness.h"
+
 #include "common/StringTable.h"
 #include "data/Schema.h"
 #include "settings/Registry.h"
@@ -18,30 +20,6 @@
 #include <QTest>
 #include <functional>
 
-namespace {
-bool waitUntil(const std::function<bool()> &ok, int ms = 20000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) {
-        if (ok())
-            return true;
-        QTest::qWait(50);
-    }
-    return ok();
-}
-
-void stop(QProcess &p)
-{
-    if (p.state() == QProcess::NotRunning)
-        return;
-    p.terminate();
-    if (!p.waitForFinished(3000)) {
-        p.kill();
-        p.waitForFinished();
-    }
-}
-} // namespace
 
 class TestE2eX11 : public QObject {
     Q_OBJECT
@@ -152,7 +130,7 @@ void TestE2eX11::startTrayHost()
             m_trayProblem.clear();
             return;
         }
-        stop(m_trayer);
+        stopProcess(m_trayer);
         m_trayProblem = QStringLiteral("attempt %1: trayer showed no panel (exit code %2): %3")
                             .arg(attempt)
                             .arg(m_trayer.exitCode())
@@ -199,9 +177,9 @@ void TestE2eX11::initTestCase()
 
 void TestE2eX11::cleanupTestCase()
 {
-    stop(m_horvo);
-    stop(m_trayer);
-    stop(m_xvfb);
+    stopProcess(m_horvo);
+    stopProcess(m_trayer);
+    stopProcess(m_xvfb);
 }
 
 void TestE2eX11::hotKeyHidesAndShows()
