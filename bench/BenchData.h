@@ -17,18 +17,25 @@ inline void fill(TDatabase &db, int users, int periodsPerUser)
     QSqlQuery q(db.handle());
     db.beginTransaction();
     for (int c = 1; c <= 40; ++c)
-        db.execDirect(QStringLiteral("INSERT INTO Uppdragsgivare (Nr, Namn, DebiteringsTyp) VALUES (%1, 'Kund %1', 0)").arg(c));
+        db.execDirect(
+            QStringLiteral("INSERT INTO Uppdragsgivare (Nr, Namn, DebiteringsTyp) VALUES (%1, 'Kund %1', 0)").arg(c));
     for (int t = 1; t <= 60; ++t)
-        db.execDirect(QStringLiteral("INSERT INTO Arbetsuppgifter (Nr, Namn, Pris, spec) VALUES (%1, 'Uppgift %1', 500, -666)").arg(t));
+        db.execDirect(
+            QStringLiteral("INSERT INTO Arbetsuppgifter (Nr, Namn, Pris, spec) VALUES (%1, 'Uppgift %1', 500, -666)")
+                .arg(t));
     db.commit();
     QRandomGenerator rng(42);
     const DayTime now = DayCount::fromQDateTime(QDateTime::currentDateTime());
     for (int u = 1; u <= users; ++u) {
-        db.execDirect(QStringLiteral("INSERT INTO Users (Nr, Fornamn, Efternamn, FullNamn, psw) VALUES (%1, 'Namn%1', 'Efter', 'Namn%1 Efter', '')").arg(u));
+        db.execDirect(QStringLiteral("INSERT INTO Users (Nr, Fornamn, Efternamn, FullNamn, psw) VALUES (%1, 'Namn%1', "
+                                     "'Efter', 'Namn%1 Efter', '')")
+                          .arg(u));
         Schema::CreatePeriodTable(db, PeriodTable(u));
         db.beginTransaction();
-        q.prepare(QStringLiteral("INSERT INTO \"%1\" (DatumTidIn, Uppdragsgivare, Projekt, DatumTidUt, Aktiv, TotalTid, Anteckning, Kostnad, PauseTid) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(u));
+        q.prepare(QStringLiteral("INSERT INTO \"%1\" (DatumTidIn, Uppdragsgivare, Projekt, DatumTidUt, Aktiv, "
+                                 "TotalTid, Anteckning, Kostnad, PauseTid) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                      .arg(u));
         for (int i = 0; i < periodsPerUser; ++i) {
             const DayTime in = now - 1 - i * 0.15;
             const double len = (30 + rng.bounded(240)) / 1440.0;

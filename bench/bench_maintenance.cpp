@@ -29,7 +29,7 @@
 namespace {
 
 struct QuietUi : MaintenanceUi, SyncUi {
-    void message(const QString &) override {}
+    void message(const QString &) override { }
     bool askYesNo(const QString &, const QString &) override { return true; }
     int askPassword(int) override { return 1; }
     bool preview(const QString &, const SyncPreview &, const QString &, const SyncPreview &) override { return true; }
@@ -57,7 +57,8 @@ double measure(int runs, const std::function<void()> &prepare, const std::functi
 
 void line(const char *what, double ms, double baseline)
 {
-    std::printf("%-44s %10.1f ms   baseline %9.1f ms   ratio %5.2f\n", what, ms, baseline, baseline > 0 ? ms / baseline : 0);
+    std::printf(
+        "%-44s %10.1f ms   baseline %9.1f ms   ratio %5.2f\n", what, ms, baseline, baseline > 0 ? ms / baseline : 0);
 }
 
 } // namespace
@@ -79,7 +80,7 @@ int main(int argc, char **argv)
         BenchData::fill(db, 1, periods);
     }
     std::printf("SQLite, one user with %d periods (%.1f MB), median of %d runs\n", periods,
-                QFileInfo(master).size() / 1e6, runs);
+        QFileInfo(master).size() / 1e6, runs);
     const auto fresh = [&] {
         QFile::remove(file);
         QFile::copy(master, file);
@@ -90,27 +91,42 @@ int main(int argc, char **argv)
     db.setDatabaseName(file);
     QuietUi ui;
     int moved = 0;
-    const double archive = measure(runs, [&] { db.disconnect(); fresh(); db.connect(); }, [&] {
-        Archiving a(db, ui);
-        a.FormShow(QDate::currentDate());
-        a.cbCopyUserIndex = 1;
-        a.CorelButton1Click();
-        moved = a.lastMoved();
-    });
+    const double archive = measure(
+        runs,
+        [&] {
+            db.disconnect();
+            fresh();
+            db.connect();
+        },
+        [&] {
+            Archiving a(db, ui);
+            a.FormShow(QDate::currentDate());
+            a.cbCopyUserIndex = 1;
+            a.CorelButton1Click();
+            moved = a.lastMoved();
+        });
     const DayTime cut = DayCount::fromQDateTime(Archiving::cutOff(QDate::currentDate().addDays(-120)));
-    const double archiveSql = measure(runs, [&] { db.disconnect(); fresh(); db.connect(); }, [&] {
-        Transaction t(db);
-        Schema::CreateBackupTable(db, PeriodTable(1));
-        auto q = NewQuery(db);
-        q->SetSQL(QStringLiteral("INSERT INTO \"1Backup\" SELECT ID, DatumTidIn, Uppdragsgivare, Projekt, DatumTidUt, "
-                                 "0, TotalTid, Anteckning, Kostnad, PauseTid FROM \"1\" WHERE DatumTidIn < :P1"));
-        q->ParamDateTime(QStringLiteral("P1"), cut);
-        q->ExecSQL();
-        q->SetSQL(QStringLiteral("DELETE FROM \"1\" WHERE DatumTidIn < :P1"));
-        q->ParamDateTime(QStringLiteral("P1"), cut);
-        q->ExecSQL();
-        t.commit();
-    });
+    const double archiveSql = measure(
+        runs,
+        [&] {
+            db.disconnect();
+            fresh();
+            db.connect();
+        },
+        [&] {
+            Transaction t(db);
+            Schema::CreateBackupTable(db, PeriodTable(1));
+            auto q = NewQuery(db);
+            q->SetSQL(
+                QStringLiteral("INSERT INTO \"1Backup\" SELECT ID, DatumTidIn, Uppdragsgivare, Projekt, DatumTidUt, "
+                               "0, TotalTid, Anteckning, Kostnad, PauseTid FROM \"1\" WHERE DatumTidIn < :P1"));
+            q->ParamDateTime(QStringLiteral("P1"), cut);
+            q->ExecSQL();
+            q->SetSQL(QStringLiteral("DELETE FROM \"1\" WHERE DatumTidIn < :P1"));
+            q->ParamDateTime(QStringLiteral("P1"), cut);
+            q->ExecSQL();
+            t.commit();
+        });
     std::printf("archiving moved %d periods\n", moved);
     line("archiving (copy + delete, one transaction)", archive, archiveSql);
 
@@ -124,8 +140,9 @@ int main(int argc, char **argv)
         d.execDirect(QStringLiteral("DELETE FROM \"1\" WHERE ID % 2 = 0"));
     };
     const double compact = measure(runs, halved, [&] { SqliteTools::Compact(file); });
-    const double copy = measure(runs, [&] { QFile::remove(file + QStringLiteral(".copy")); },
-                                [&] { QFile::copy(file, file + QStringLiteral(".copy")); });
+    const double copy = measure(
+        runs, [&] { QFile::remove(file + QStringLiteral(".copy")); },
+        [&] { QFile::copy(file, file + QStringLiteral(".copy")); });
     line("compaction (VACUUM in place)", compact, copy);
     const double check = measure(runs, fresh, [&] { SqliteTools::Repair(file); });
     line("repair of a sound file (integrity check)", check, copy);
@@ -145,22 +162,31 @@ int main(int argc, char **argv)
         a.execDirect(QStringLiteral("DELETE FROM \"1\" WHERE ID % 4 = 0"));
         b.execDirect(QStringLiteral("DELETE FROM \"1\" WHERE ID % 4 = 1"));
     };
-    const double sync = measure(runs, [&] { db.disconnect(); twoSides(); db.connect(); }, [&] {
-        SyncLogic s(db);
-        s.FormShow(ui);
-        s.edsyncpath = other;
-        s.type = SyncType::Sync;
-        s.cbPreview = false;
-        s.btnSyncClick(ui);
-        s.FormClose();
-    });
-    const double read = measure(runs, [] {}, [&] {
-        Sync::readPeriods(db, 1);
-        TDatabase b(QStringLiteral("readB"));
-        b.setDatabaseName(other);
-        b.connect();
-        Sync::readPeriods(b, 1);
-    });
+    const double sync = measure(
+        runs,
+        [&] {
+            db.disconnect();
+            twoSides();
+            db.connect();
+        },
+        [&] {
+            SyncLogic s(db);
+            s.FormShow(ui);
+            s.edsyncpath = other;
+            s.type = SyncType::Sync;
+            s.cbPreview = false;
+            s.btnSyncClick(ui);
+            s.FormClose();
+        });
+    const double read = measure(
+        runs, [] {},
+        [&] {
+            Sync::readPeriods(db, 1);
+            TDatabase b(QStringLiteral("readB"));
+            b.setDatabaseName(other);
+            b.connect();
+            Sync::readPeriods(b, 1);
+        });
     line("sync both ways (a quarter missing on each side)", sync, read);
     return 0;
 }

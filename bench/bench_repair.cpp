@@ -22,8 +22,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <cstdlib>
+#include <functional>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -110,7 +110,8 @@ void run(const char *what, const QString &damaged, const QString &work, int runs
 {
     SqliteTools::RepairResult result;
     const auto fresh = [&] {
-        for (const QString &f : QDir(QFileInfo(work).path()).entryList({ QFileInfo(work).fileName() + QStringLiteral("*") }))
+        for (const QString &f :
+            QDir(QFileInfo(work).path()).entryList({ QFileInfo(work).fileName() + QStringLiteral("*") }))
             QFile::remove(QFileInfo(work).path() + QLatin1Char('/') + f);
         copySynced(damaged, work);
     };
@@ -122,15 +123,17 @@ void run(const char *what, const QString &damaged, const QString &work, int runs
         result = SqliteTools::Repair(work);
         cpu << cpuMs() - before;
     });
-    const double floor = measure(runs, [] {}, [&] { copySynced(damaged, work + QStringLiteral(".copy")); });
+    const double floor = measure(
+        runs, [] {}, [&] { copySynced(damaged, work + QStringLiteral(".copy")); });
     QFile::remove(work + QStringLiteral(".copy"));
     qint64 putBack = 0, missing = 0;
     for (const auto &t : result.tables) {
         putBack += t.putBack;
         missing += qMax<qint64>(0, t.missing());
     }
-    std::printf("%-46s %8.1f ms (cpu %7.1f ms)   floor (synced copy) %6.1f ms   ratio %6.1f   size %6lld KB   rows %lld, "
-                "put back %lld, missing %lld, unassigned %lld\n",
+    std::printf(
+        "%-46s %8.1f ms (cpu %7.1f ms)   floor (synced copy) %6.1f ms   ratio %6.1f   size %6lld KB   rows %lld, "
+        "put back %lld, missing %lld, unassigned %lld\n",
         what, repair, median(cpu), floor, floor > 0 ? repair / floor : 0, QFileInfo(damaged).size() / 1024,
         result.rows(), putBack, missing, result.unassigned);
     std::fflush(stdout);
@@ -154,11 +157,11 @@ int main(int argc, char **argv)
 
     // About 188 KB: 2 users with 720 periods each.
     if (!onlyRoot) {
-    const QString small = makeDatabase(dir.path(), QStringLiteral("small.mdb"), 2, 720);
-    const QString smallDamaged = dir.filePath(QStringLiteral("small-damaged.mdb"));
-    copySynced(small, smallDamaged);
-    overwritePage(smallDamaged, QFileInfo(small).size() / 4096 / 2);
-    run("small file, one page overwritten", smallDamaged, dir.filePath(QStringLiteral("TimeData.mdb")), runs);
+        const QString small = makeDatabase(dir.path(), QStringLiteral("small.mdb"), 2, 720);
+        const QString smallDamaged = dir.filePath(QStringLiteral("small-damaged.mdb"));
+        copySynced(small, smallDamaged);
+        overwritePage(smallDamaged, QFileInfo(small).size() / 4096 / 2);
+        run("small file, one page overwritten", smallDamaged, dir.filePath(QStringLiteral("TimeData.mdb")), runs);
     }
 
     const QString large = makeDatabase(dir.path(), QStringLiteral("large.mdb"), 10, 10000);
@@ -171,6 +174,7 @@ int main(int argc, char **argv)
     }
 
     overwritePage(largeDamaged, rootPage(large, QStringLiteral("5")));
-    run("100,000 periods, root page of a period table", largeDamaged, dir.filePath(QStringLiteral("TimeData.mdb")), runs);
+    run("100,000 periods, root page of a period table", largeDamaged, dir.filePath(QStringLiteral("TimeData.mdb")),
+        runs);
     return 0;
 }

@@ -67,7 +67,8 @@ int main(int argc, char **argv)
     struct {
         int column;
         const char *name;
-    } sorts[] = { { PreCol::Date, "date" }, { PreCol::Fee, "fee" }, { PreCol::Note, "note" }, { PreCol::Client, "client" } };
+    } sorts[]
+        = { { PreCol::Date, "date" }, { PreCol::Fee, "fee" }, { PreCol::Note, "note" }, { PreCol::Client, "client" } };
     for (const auto &s : sorts) {
         const double ms = medianMs(runs, [&] {
             model.setList(list);

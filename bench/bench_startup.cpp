@@ -33,7 +33,8 @@ static double startOnce(const QTemporaryDir &dir)
     double ms = -1;
     while (t.elapsed() < 30000) {
         QFile f(state);
-        if (f.open(QIODevice::ReadOnly) && QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("visible")).toBool()) {
+        if (f.open(QIODevice::ReadOnly)
+            && QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("visible")).toBool()) {
             ms = t.nsecsElapsed() / 1e6;
             break;
         }
@@ -55,7 +56,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const int runs = 7;
     double baseline = 0;
-    for (const auto &[label, users, periods] : {std::tuple{"empty database", 0, 0}, std::tuple{"20 users, 200,000 periods", 20, 10000}}) {
+    for (const auto &[label, users, periods] :
+        { std::tuple { "empty database", 0, 0 }, std::tuple { "20 users, 200,000 periods", 20, 10000 } }) {
         QTemporaryDir dir;
         qputenv("HORVO_REGISTRY", dir.filePath(QStringLiteral("bench.registry")).toUtf8());
         const QString db = dir.filePath(QStringLiteral("TimeData.mdb"));
@@ -78,8 +80,10 @@ int main(int argc, char **argv)
         const double m = median(ms);
         if (baseline == 0)
             baseline = m;
-        std::printf("start-up to main window shown, %s: median %.1f ms (min %.1f, max %.1f, %d runs), %.2f x the empty database\n",
-                    label, m, *std::min_element(ms.begin(), ms.end()), *std::max_element(ms.begin(), ms.end()), runs, m / baseline);
+        std::printf("start-up to main window shown, %s: median %.1f ms (min %.1f, max %.1f, %d runs), %.2f x the empty "
+                    "database\n",
+            label, m, *std::min_element(ms.begin(), ms.end()), *std::max_element(ms.begin(), ms.end()), runs,
+            m / baseline);
     }
     return 0;
 }

@@ -72,8 +72,8 @@ double medianMs(const std::function<void()> &f, int runs = g_runs)
 
 void row(const char *what, double value, const char *unit, double floor, const char *floorWhat, double goal)
 {
-    std::printf("%-58s %9.2f %-4s goal %7.2f %-4s %s | floor %9.2f %-4s (%s) | ratio %6.2f\n", what, value, unit,
-        goal, unit, value <= goal ? "met " : "MISS", floor, unit, floorWhat, floor > 0 ? value / floor : 0.0);
+    std::printf("%-58s %9.2f %-4s goal %7.2f %-4s %s | floor %9.2f %-4s (%s) | ratio %6.2f\n", what, value, unit, goal,
+        unit, value <= goal ? "met " : "MISS", floor, unit, floorWhat, floor > 0 ? value / floor : 0.0);
     std::fflush(stdout);
 }
 
@@ -137,8 +137,8 @@ void reportRows(TDatabase &db, int users)
             keys[i] = list.rows[i].start;
         std::stable_sort(keys.begin(), keys.end());
     });
-    row("sort of the pre-list by a column (worst of date/client/fee/note)", *std::max_element(sorts.begin(), sorts.end()),
-        "ms", sortFloor, "stable_sort of as many doubles", 150);
+    row("sort of the pre-list by a column (worst of date/client/fee/note)",
+        *std::max_element(sorts.begin(), sorts.end()), "ms", sortFloor, "stable_sort of as many doubles", 150);
     std::printf("   pre-list rows %lld; sorts: date %.1f, client %.1f, fee %.1f, note %.1f ms\n",
         static_cast<long long>(list.rows.size()), sorts[0], sorts[1], sorts[2], sorts[3]);
 }
@@ -159,7 +159,8 @@ void reportWindowRows(TDatabase &db)
 {
     const qint64 before = rssKiB();
     TfrmKorrigera korr(db, [](int) { return 1; });
-    TfrmReports rep(db, [] { return true; }, korr);
+    TfrmReports rep(
+        db, [] { return true; }, korr);
     rep.FormShow();
     rep.show();
     (void)QTest::qWaitForWindowExposed(&rep);
@@ -196,8 +197,8 @@ void reportWindowRows(TDatabase &db)
         });
     }
     const double follow = timeMs([&] { rep.waitForRebuild(); });
-    row("one press of a date field's arrow, report open", median(press), "ms", median(pressFloor),
-        "bare date field", 50);
+    row("one press of a date field's arrow, report open", median(press), "ms", median(pressFloor), "bare date field",
+        50);
     std::printf("   the list follows %.0f ms after the last press (after the pause of typing)\n", follow);
     std::printf("   memory of this process: %.1f MiB before the report window, %.1f MiB with %d rows shown\n",
         before / 1024.0, shown / 1024.0, rep.preList()->rowCount());
@@ -212,7 +213,8 @@ void fillSync(const QString &file, int first, int count)
     TDatabase db(QStringLiteral("syncfill"));
     db.setDatabaseName(file);
     db.connect();
-    db.execDirect(QStringLiteral("INSERT INTO Users (Nr, Fornamn, Efternamn, FullNamn, psw) VALUES (1, 'A', 'B', 'A B', '')"));
+    db.execDirect(
+        QStringLiteral("INSERT INTO Users (Nr, Fornamn, Efternamn, FullNamn, psw) VALUES (1, 'A', 'B', 'A B', '')"));
     Schema::CreatePeriodTable(db, PeriodTable(1));
     db.beginTransaction();
     QSqlQuery q(db.handle());
@@ -235,7 +237,7 @@ void fillSync(const QString &file, int first, int count)
 struct Answer : SyncUi {
     bool go = false;
     int lines1 = 0, lines2 = 0;
-    void message(const QString &) override {}
+    void message(const QString &) override { }
     bool askYesNo(const QString &, const QString &) override { return go; }
     bool preview(const QString &, const SyncPreview &a, const QString &, const SyncPreview &b) override
     {
@@ -275,8 +277,7 @@ void syncRows(const QTemporaryDir &dir, int perSide)
     logic.type = SyncType::Sync;
     logic.cbPreview = true;
     double gap = 0;
-    const double preview = medianMs(
-        [&] { gap = std::max(gap, longestGap([&] { logic.btnSyncClick(ui); })); }, 3);
+    const double preview = medianMs([&] { gap = std::max(gap, longestGap([&] { logic.btnSyncClick(ui); })); }, 3);
     char what[120];
     std::snprintf(what, sizeof what, "sync preview %d x %d, a quarter missing each side", perSide, perSide);
     row(what, preview, "ms", floorMs, "both tables read by plain SQL", 1000);
@@ -296,7 +297,8 @@ void noteRow(const QTemporaryDir &dir)
 {
     // A megabyte of note in lines, as a user would write it.
     QString big;
-    const QString line = QStringLiteral("Möte med kunden om ritningarna och kostnaderna för vecka 12, ring tillbaka.\n");
+    const QString line
+        = QStringLiteral("Möte med kunden om ritningarna och kostnaderna för vecka 12, ring tillbaka.\n");
     while (big.size() < (1 << 20))
         big += line;
     TfrmMemo memo;
@@ -335,8 +337,8 @@ void noteRow(const QTemporaryDir &dir)
 // ---- the real program on an X server ----
 
 // Time from the start of a process to its first top-level window mapped.
-double mappedAfter(const QString &program, const QStringList &args, const QProcessEnvironment &env, qint64 *pid,
-    QProcess &p)
+double mappedAfter(
+    const QString &program, const QStringList &args, const QProcessEnvironment &env, qint64 *pid, QProcess &p)
 {
     xcb_connection_t *c = xcb_connect(nullptr, nullptr);
     if (!c || xcb_connection_has_error(c))
@@ -409,8 +411,8 @@ void programRows(const QTemporaryDir &dir, const QString &db, const char *self)
             p.waitForFinished();
         }
     }
-    row("start-up to the main window mapped on screen", median(start), "ms", median(floor),
-        "a bare Qt window mapped", 45);
+    row("start-up to the main window mapped on screen", median(start), "ms", median(floor), "a bare Qt window mapped",
+        45);
     row("memory after start", rss / 1024.0, "MiB", floorRss / 1024.0, "a bare Qt window", 30);
 
     // A running period on show: the display ticks every second.
@@ -453,8 +455,8 @@ int floorWindow(int argc, char **argv)
     QLabel clock;
     clock.resize(300, 40);
     QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout,
-        [&] { clock.setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))); });
+    QObject::connect(
+        &tick, &QTimer::timeout, [&] { clock.setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))); });
     tick.start(1000);
     clock.show();
     return app.exec();

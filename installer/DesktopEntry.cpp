@@ -21,7 +21,10 @@ QString stringValue(const QString &value)
 
 } // namespace
 
-QString DesktopEntry::execValue(const QString &program) { return Autostart::execLine(program); }
+QString DesktopEntry::execValue(const QString &program)
+{
+    return Autostart::execLine(program);
+}
 
 QString DesktopEntry::text() const
 {
@@ -41,14 +44,14 @@ QString DesktopEntry::text() const
         struct Action {
             const char *id, *english, *swedish;
         };
-        static const Action actions[] = {{"toggle", "Show or hide Horvo", "Visa eller dölj Horvo"},
-                                         {"start-stop", "Start or stop the period", "Starta eller stoppa tidsperioden"},
-                                         {"pause", "Pause or resume the period", "Pausa eller återuppta tidsperioden"}};
+        static const Action actions[] = { { "toggle", "Show or hide Horvo", "Visa eller dölj Horvo" },
+            { "start-stop", "Start or stop the period", "Starta eller stoppa tidsperioden" },
+            { "pause", "Pause or resume the period", "Pausa eller återuppta tidsperioden" } };
         entry += QStringLiteral("Actions=toggle;start-stop;pause;\n");
         for (const Action &a : actions)
             entry += QStringLiteral("\n[Desktop Action %1]\nName=%2\nName[sv]=%3\nExec=%4 --%1\n")
                          .arg(QLatin1String(a.id), QLatin1String(a.english), QString::fromUtf8(a.swedish),
-                              execValue(program));
+                             execValue(program));
     }
     return entry;
 }

@@ -7,7 +7,10 @@
 #include <QFileInfo>
 #include <QUuid>
 
-QString InstallPlan::databaseFile() const { return databaseFolder + Setup::DatabaseFile; }
+QString InstallPlan::databaseFile() const
+{
+    return databaseFolder + Setup::DatabaseFile;
+}
 
 QString InstallChecks::folderNotCreatedText(const QString &level)
 {
@@ -57,15 +60,15 @@ PlanCheck InstallChecks::check(InstallPlan &plan)
             return fail(QStringLiteral("Could not find a database in the specified folder."), Field::DatabaseFolder);
         const QString problem = horvoDatabaseProblem(file.filePath());
         if (!problem.isEmpty())
-            return fail(QStringLiteral("%1 is not a Horvo database that can be used:\n%2")
-                            .arg(file.filePath(), problem),
-                        Field::DatabaseFolder);
+            return fail(
+                QStringLiteral("%1 is not a Horvo database that can be used:\n%2").arg(file.filePath(), problem),
+                Field::DatabaseFolder);
     } else if (file.exists()) {
         return fail(QStringLiteral("A database already exists in the folder chosen for a new database:\n%1\n\n"
                                    "The installation never replaces an existing database. Choose \"I would like "
                                    "to connect to an existing database.\" to use it, or choose another folder.")
                         .arg(file.filePath()),
-                    Field::DatabaseFolder);
+            Field::DatabaseFolder);
     }
     return {};
 }

@@ -17,7 +17,10 @@
 #include <sys/stat.h>
 
 // The icon lives in this static library; its resources are pulled in by name.
-static void initInstallerResources() { Q_INIT_RESOURCE(installer); }
+static void initInstallerResources()
+{
+    Q_INIT_RESOURCE(installer);
+}
 
 namespace {
 
@@ -93,7 +96,10 @@ QString storeFailure(const QString &what, const TRegistry &reg)
 
 } // namespace
 
-QString InstallSteps::iconResource() { return QStringLiteral(":/setup/horvo.png"); }
+QString InstallSteps::iconResource()
+{
+    return QStringLiteral(":/setup/horvo.png");
+}
 
 InstallResult InstallSteps::run(const InstallPlan &plan, const QString &sourceFolder)
 {
@@ -139,8 +145,8 @@ InstallResult InstallSteps::run(const InstallPlan &plan, const QString &sourceFo
 
     // 3. Program files.
     QString error;
-    const QStringList copied = packaged ? QStringList()
-                                        : QStringList { Setup::ProgramFile, Setup::SwedishModule, Setup::EnglishModule };
+    const QStringList copied
+        = packaged ? QStringList() : QStringList { Setup::ProgramFile, Setup::SwedishModule, Setup::EnglishModule };
     for (const QString &name : copied) {
         if (!copyReplacing(source.filePath(name), install + name, &error))
             return stop(error);
@@ -152,7 +158,8 @@ InstallResult InstallSteps::run(const InstallPlan &plan, const QString &sourceFo
         return stop(error);
 
     // 4. Uninstaller.
-    if (!packaged && (!makeFolder(bin, &error) || !copyReplacing(source.filePath(Setup::UninstallerFile), uninstaller, &error)))
+    if (!packaged
+        && (!makeFolder(bin, &error) || !copyReplacing(source.filePath(Setup::UninstallerFile), uninstaller, &error)))
         return stop(error);
 
     // 5. Database.
@@ -160,7 +167,8 @@ InstallResult InstallSteps::run(const InstallPlan &plan, const QString &sourceFo
         if (!copyKeeping(source.filePath(Setup::DatabaseFile), plan.databaseFile(), &error))
             return stop(error);
         auto reg = NewRegistry();
-        if (!reg->OpenKey(Keys::Uninstall, true) || !reg->WriteString(InstallRecord::CreatedDatabase, plan.databaseFile()))
+        if (!reg->OpenKey(Keys::Uninstall, true)
+            || !reg->WriteString(InstallRecord::CreatedDatabase, plan.databaseFile()))
             return stop(storeFailure(QStringLiteral("The uninstall information"), *reg));
     }
 
@@ -185,7 +193,8 @@ InstallResult InstallSteps::run(const InstallPlan &plan, const QString &sourceFo
                 if (!recorded.contains(file))
                     recorded << file;
             } else {
-                result.warnings << QStringLiteral("Could not create the shortcut %1.\n%2\nThe installation will continue.")
+                result.warnings << QStringLiteral(
+                    "Could not create the shortcut %1.\n%2\nThe installation will continue.")
                                        .arg(file, why);
             }
         }

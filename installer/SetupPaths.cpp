@@ -35,7 +35,10 @@ QString Setup::defaultInstallFolder()
     return slashed(QDir::homePath()) + QStringLiteral(".local/opt/Horvo/");
 }
 
-QString Setup::defaultDatabaseFolder() { return dataHome() + QStringLiteral("vimbrel/Horvo/"); }
+QString Setup::defaultDatabaseFolder()
+{
+    return dataHome() + QStringLiteral("vimbrel/Horvo/");
+}
 
 bool Setup::isPackageInstall(const QString &programFolder)
 {
@@ -44,12 +47,14 @@ bool Setup::isPackageInstall(const QString &programFolder)
     if (!folder.endsWith(programDir))
         return false;
     const QString prefix = folder.chopped(programDir.size());
-    return QFileInfo(prefix + QStringLiteral("/share/applications/") + AppIdentity::id()
-                     + QStringLiteral(".desktop"))
+    return QFileInfo(prefix + QStringLiteral("/share/applications/") + AppIdentity::id() + QStringLiteral(".desktop"))
         .isFile();
 }
 
-QString Setup::binFolder() { return slashed(QDir::homePath()) + QStringLiteral(".local/bin/"); }
+QString Setup::binFolder()
+{
+    return slashed(QDir::homePath()) + QStringLiteral(".local/bin/");
+}
 
 QString Setup::desktopFolder()
 {
@@ -58,8 +63,7 @@ QString Setup::desktopFolder()
 
 QString Setup::menuFolder()
 {
-    return slashed(QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation)) + MenuFolderName
-        + u'/';
+    return slashed(QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation)) + MenuFolderName + u'/';
 }
 
 QString Setup::normaliseFolder(const QString &text)

@@ -2,11 +2,11 @@
 #include "installer/TfrmMain.h"
 #include "ui_TfrmMain.h"
 
-#include "installer/InstallPlan.h"
-#include "installer/SetupPaths.h"
+#include "HorvoVersion.h"
 #include "common/Hourglass.h"
 #include "data/Database.h"
-#include "HorvoVersion.h"
+#include "installer/InstallPlan.h"
+#include "installer/SetupPaths.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -18,31 +18,33 @@ namespace Installer {
 
 namespace {
 
-const QString kCaption = QStringLiteral("Install Horvo");
+    const QString kCaption = QStringLiteral("Install Horvo");
 
-const QString kAgreement = QStringLiteral(
-    "Horvo records working time per client and task.\n\n"
-    "Horvo is free software: you can redistribute it and/or modify it under the terms of the GNU General "
-    "Public License as published by the Free Software Foundation, either version 3 of the License, or (at "
-    "your option) any later version (GPL-3.0-or-later).\n\n"
-    "Horvo is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the "
-    "implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. See the GNU General Public "
-    "License for more details: https://www.gnu.org/licenses/gpl-3.0.html\n\n"
-    "Keep copies of your time database: the authors are not liable for lost data or for any damage arising "
-    "from the use of the program.\n\n"
-    "By ticking \"I accept the agreement\" you confirm that you have read these terms.");
+    const QString kAgreement = QStringLiteral(
+        "Horvo records working time per client and task.\n\n"
+        "Horvo is free software: you can redistribute it and/or modify it under the terms of the GNU General "
+        "Public License as published by the Free Software Foundation, either version 3 of the License, or (at "
+        "your option) any later version (GPL-3.0-or-later).\n\n"
+        "Horvo is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the "
+        "implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. See the GNU General Public "
+        "License for more details: https://www.gnu.org/licenses/gpl-3.0.html\n\n"
+        "Keep copies of your time database: the authors are not liable for lost data or for any damage arising "
+        "from the use of the program.\n\n"
+        "By ticking \"I accept the agreement\" you confirm that you have read these terms.");
 
 } // namespace
 
 TfrmMain::TfrmMain(QWidget *parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::TfrmMain>()),
-      m_sourceFolder(QCoreApplication::applicationDirPath())
+    : QWidget(parent)
+    , m_ui(std::make_unique<Ui::TfrmMain>())
+    , m_sourceFolder(QCoreApplication::applicationDirPath())
 {
     m_ui->setupUi(this);
-    m_ui->imgIcon->setPixmap(QPixmap(InstallSteps::iconResource()).scaled(64, 64, Qt::KeepAspectRatio,
-                                                                          Qt::SmoothTransformation));
+    m_ui->imgIcon->setPixmap(
+        QPixmap(InstallSteps::iconResource()).scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     m_ui->memAgreement->setPlainText(kAgreement);
-    m_ui->lblWelcome->setText(QStringLiteral("Welcome to the installation of Horvo %1").arg(QStringLiteral(HORVO_VERSION)));
+    m_ui->lblWelcome->setText(
+        QStringLiteral("Welcome to the installation of Horvo %1").arg(QStringLiteral(HORVO_VERSION)));
     m_ui->lblInstallError->hide();
     m_ui->lblNotes->hide();
     m_ui->btnFinish->hide();
@@ -82,10 +84,10 @@ void TfrmMain::setSourceFolder(const QString &folder)
         m_ui->edInstallFolder->setText(Setup::defaultInstallFolder());
     m_ui->edInstallFolder->setEnabled(!packaged);
     m_ui->CorelButton1->setEnabled(!packaged);
-    m_ui->edInstallFolder->setToolTip(
-        packaged ? QStringLiteral("Horvo is installed by the system's package manager. The installation "
-                                  "sets up your database and shortcut only.")
-                 : QString());
+    m_ui->edInstallFolder->setToolTip(packaged
+            ? QStringLiteral("Horvo is installed by the system's package manager. The installation "
+                             "sets up your database and shortcut only.")
+            : QString());
 }
 
 void TfrmMain::showPage(int page)
@@ -135,8 +137,8 @@ bool TfrmMain::checkChoices()
     InstallPlan plan;
     plan.installFolder = m_ui->edInstallFolder->text();
     plan.databaseFolder = m_ui->eddbPath->text();
-    plan.database = m_ui->rbConnect->isChecked() ? InstallPlan::Database::Connect
-                                                 : InstallPlan::Database::FirstInstallation;
+    plan.database
+        = m_ui->rbConnect->isChecked() ? InstallPlan::Database::Connect : InstallPlan::Database::FirstInstallation;
     const PlanCheck check = [&] {
         Hourglass wait;
         return InstallChecks::check(plan);
@@ -161,8 +163,8 @@ void TfrmMain::install()
     InstallPlan plan;
     plan.installFolder = m_ui->edInstallFolder->text();
     plan.databaseFolder = m_ui->eddbPath->text();
-    plan.database = m_ui->rbConnect->isChecked() ? InstallPlan::Database::Connect
-                                                 : InstallPlan::Database::FirstInstallation;
+    plan.database
+        = m_ui->rbConnect->isChecked() ? InstallPlan::Database::Connect : InstallPlan::Database::FirstInstallation;
     plan.createShortcuts = m_ui->cbCreateShortcut->isChecked();
 
     m_ui->btnPrior->setEnabled(false);
@@ -200,9 +202,15 @@ void TfrmMain::install()
     m_ui->btnFinish->setFocus();
 }
 
-void TfrmMain::btnExitClick() { close(); }
+void TfrmMain::btnExitClick()
+{
+    close();
+}
 
-void TfrmMain::btnFinishClick() { close(); }
+void TfrmMain::btnFinishClick()
+{
+    close();
+}
 
 void TfrmMain::CorelButton1Click()
 {
@@ -218,9 +226,15 @@ void TfrmMain::CorelButton2Click()
         m_ui->eddbPath->setText(folder);
 }
 
-void TfrmMain::rbFirstInstallClick() { m_ui->lbldbPath->setText(QStringLiteral("Put database here:")); }
+void TfrmMain::rbFirstInstallClick()
+{
+    m_ui->lbldbPath->setText(QStringLiteral("Put database here:"));
+}
 
-void TfrmMain::rbConnectClick() { m_ui->lbldbPath->setText(QStringLiteral("Path to existing database:")); }
+void TfrmMain::rbConnectClick()
+{
+    m_ui->lbldbPath->setText(QStringLiteral("Path to existing database:"));
+}
 
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
@@ -229,7 +243,7 @@ void TfrmMain::closeEvent(QCloseEvent *event)
         return;
     }
     if (!ask(QStringLiteral("Cancel installation?"),
-             QStringLiteral("Horvo is not installed.\nDo you want to cancel the installation ?"))) {
+            QStringLiteral("Horvo is not installed.\nDo you want to cancel the installation ?"))) {
         event->ignore();
         return;
     }

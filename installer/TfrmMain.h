@@ -9,7 +9,7 @@
 namespace Installer {
 
 namespace Ui {
-class TfrmMain;
+    class TfrmMain;
 }
 
 // The installer's wizard: six pages, the checks of page 2 and the

@@ -22,7 +22,7 @@ tests=(
   postgresql-15 postgresql-client-15
   xvfb xauth xdotool x11-utils trayer imagemagick poppler-utils locales
   dbus dbus-daemon weston
-  dpkg-dev file lintian appstream desktop-file-utils
+  dpkg-dev file lintian appstream desktop-file-utils clang-format
 )
 
 wanted=("${build_and_run[@]}")

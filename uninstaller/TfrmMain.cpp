@@ -12,10 +12,12 @@
 namespace Uninstaller {
 
 namespace {
-const QString kCaption = QStringLiteral("Uninstall Horvo");
+    const QString kCaption = QStringLiteral("Uninstall Horvo");
 }
 
-TfrmMain::TfrmMain(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TfrmMain>())
+TfrmMain::TfrmMain(QWidget *parent)
+    : QWidget(parent)
+    , m_ui(std::make_unique<Ui::TfrmMain>())
 {
     m_ui->setupUi(this);
     connect(m_ui->Button1, &QPushButton::clicked, this, &TfrmMain::Button1Click);
@@ -55,7 +57,10 @@ void TfrmMain::Button1Click()
     m_ui->Button2->setFocus();
 }
 
-void TfrmMain::Button2Click() { close(); }
+void TfrmMain::Button2Click()
+{
+    close();
+}
 
 void TfrmMain::message(const QString &text)
 {

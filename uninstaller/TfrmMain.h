@@ -9,7 +9,7 @@
 namespace Uninstaller {
 
 namespace Ui {
-class TfrmMain;
+    class TfrmMain;
 }
 
 // The uninstaller's one window: a confirmation, then the removal and its

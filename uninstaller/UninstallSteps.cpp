@@ -21,9 +21,15 @@ bool present(const QString &file)
 }
 
 // True when file is gone afterwards, also when it was never there.
-bool removeFile(const QString &file) { return !present(file) || QFile::remove(file) || !present(file); }
+bool removeFile(const QString &file)
+{
+    return !present(file) || QFile::remove(file) || !present(file);
+}
 
-bool samePath(const QString &a, const QString &b) { return QDir::cleanPath(a) == QDir::cleanPath(b); }
+bool samePath(const QString &a, const QString &b)
+{
+    return QDir::cleanPath(a) == QDir::cleanPath(b);
+}
 
 // Whether the autostart entry starts the program of this installation, by
 // the path it was installed as or the path the running program reports.
@@ -42,8 +48,7 @@ QString UninstallResult::text() const
 {
     if (failures.isEmpty())
         return QStringLiteral("Horvo has been uninstalled.");
-    return QStringLiteral("The following components could not be removed:\n\n") + failures.join(u'\n')
-        + u'\n';
+    return QStringLiteral("The following components could not be removed:\n\n") + failures.join(u'\n') + u'\n';
 }
 
 QString UninstallSteps::noRecordText()

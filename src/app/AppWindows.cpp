@@ -4,16 +4,16 @@
 #include "data/Database.h"
 
 #include "common/windows/TfrmPassword.h"
+#include "common/windows/Tfrmhelp.h"
 #include "maintenance/windows/TfrmCopyOldData.h"
 #include "maintenance/windows/TfrmSync.h"
 #include "maintenance/windows/TfrmdbSettings.h"
-#include "common/windows/Tfrmhelp.h"
 #include "platform/DesktopIdle.h"
 #include "platform/Hints.h"
 #include "platform/SleepNotifier.h"
 #include "recording/windows/AwayWatch.h"
-#include "recording/windows/TfrmAwaySettings.h"
 #include "recording/windows/TfrmAbout.h"
+#include "recording/windows/TfrmAwaySettings.h"
 #include "recording/windows/TfrmMain.h"
 #include "recording/windows/TfrmMemo.h"
 #include "recording/windows/TfrmShortcuts.h"
@@ -77,7 +77,8 @@ AppWindows::AppWindows(const Clock &clock, Language language)
     // The settings menu's entry, before the language submenu.
     auto *away = new QAction(QCoreApplication::translate("AppWindows", "&Frånvaro..."), m.pmnuSettings);
     away->setObjectName(QStringLiteral("Franvaro1"));
-    away->setToolTip(QCoreApplication::translate("AppWindows", "Frågor om tid utan aktivitet, sömn och glömda tidsperioder"));
+    away->setToolTip(
+        QCoreApplication::translate("AppWindows", "Frågor om tid utan aktivitet, sömn och glömda tidsperioder"));
     QObject::connect(away, &QAction::triggered, frmAwaySettings.get(), [this] {
         frmAwaySettings->prepare();
         frmAwaySettings->exec();
@@ -86,19 +87,24 @@ AppWindows::AppWindows(const Clock &clock, Language language)
 
     QObject::connect(&m, &TfrmMain::showHintChanged, &m, [this](bool on) {
         m_showHint = on;
-        for (QWidget *w : std::initializer_list<QWidget *>{frmAbout.get(), frmEditCommissionear.get(), frmEditEmployee.get(),
-                                                           frmEditProjects.get(), frmKorrigera.get(), frmMemo.get(),
-                                                           frmReports.get(), frmPassword.get(), frmShortcuts.get(),
-                                                           frmShowPaused.get(), frmSync.get(), frmCopyOldData.get(),
-                                                           frmdbSettings.get(), frmAwaySettings.get()})
+        for (QWidget *w : std::initializer_list<QWidget *> { frmAbout.get(), frmEditCommissionear.get(),
+                 frmEditEmployee.get(), frmEditProjects.get(), frmKorrigera.get(), frmMemo.get(), frmReports.get(),
+                 frmPassword.get(), frmShortcuts.get(), frmShowPaused.get(), frmSync.get(), frmCopyOldData.get(),
+                 frmdbSettings.get(), frmAwaySettings.get() })
             if (w)
                 ApplyShowHint(w, on);
     });
 }
 
-TDatabase &AppWindows::db() { return frmMain->logic().dbMain; }
+TDatabase &AppWindows::db()
+{
+    return frmMain->logic().dbMain;
+}
 
-void AppWindows::applyHint(QWidget *w) const { ApplyShowHint(w, m_showHint); }
+void AppWindows::applyHint(QWidget *w) const
+{
+    ApplyShowHint(w, m_showHint);
+}
 
 TfrmEditEmployee &AppWindows::editEmployee()
 {
@@ -146,7 +152,8 @@ TfrmReports &AppWindows::reports()
 {
     if (!frmReports) {
         TfrmMain &m = *frmMain;
-        frmReports = std::make_unique<TfrmReports>(db(), [&m] { return m.logic().CheckConnection(); }, korrigera());
+        frmReports = std::make_unique<TfrmReports>(
+            db(), [&m] { return m.logic().CheckConnection(); }, korrigera());
         applyHint(frmReports.get());
     }
     return *frmReports;

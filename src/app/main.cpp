@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The start sequence: language, single instance, the windows in their fixed
 // order, the tray icon, the message loop.
-#include "common/Clock.h"
-#include "common/StringTable.h"
 #include "app/AppWindows.h"
 #include "app/QtStandardTexts.h"
+#include "common/Clock.h"
+#include "common/StringTable.h"
 #include "platform/Accessibility.h"
 #include "platform/AppIdentity.h"
-#include "platform/GlobalHotKey.h"
 #include "platform/DesktopNotice.h"
+#include "platform/GlobalHotKey.h"
 #include "platform/Hints.h"
 #include "platform/PortalShortcut.h"
 #include "platform/RemoteControl.h"
@@ -22,9 +22,9 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QMessageBox>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMessageBox>
 #include <QTimer>
 #include <QTranslator>
 #include <cstdio>
@@ -49,7 +49,7 @@ void loadLanguage(Language language, QTranslator &module, QTranslator &qtTexts)
     // English is Qt's built-in language.
     if (language == Language::Swedish
         && qtTexts.load(QLocale(QLocale::Swedish, QLocale::Sweden), QStringLiteral("qt"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTexts);
 }
 
@@ -121,7 +121,8 @@ int main(int argc, char **argv)
         QObject::connect(&portal, &PortalShortcut::activated, &frmMain, &TfrmMain::hotKeyMessage);
         auto reg = NewRegistry(); // the showing has just stored the chosen key
         const QString key = reg->OpenKey(Keys::Settings, false) ? reg->ReadString(Val::HotKey) : QString();
-        portal.bind(key.isEmpty() ? QStringLiteral("F5") : key, QCoreApplication::translate("main", "Visa eller dölj Horvo"));
+        portal.bind(
+            key.isEmpty() ? QStringLiteral("F5") : key, QCoreApplication::translate("main", "Visa eller dölj Horvo"));
     }
     const QString limits = DesktopNotice::text(abilities);
     if (!limits.isEmpty())

@@ -8,7 +8,6 @@
 #include <QLoggingCategory>
 #include <thread>
 
-
 struct BackgroundRun::Job {
     std::atomic<bool> cancelled { false };
     std::thread thread;

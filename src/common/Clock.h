@@ -17,7 +17,10 @@ public:
 
 class FakeClock final : public Clock {
 public:
-    explicit FakeClock(QDateTime t = QDateTime(QDate(2026, 1, 15), QTime(10, 0, 0))) : m_now(std::move(t)) {}
+    explicit FakeClock(QDateTime t = QDateTime(QDate(2026, 1, 15), QTime(10, 0, 0)))
+        : m_now(std::move(t))
+    {
+    }
     QDateTime now() const override { return m_now; }
     void set(const QDateTime &t) { m_now = t; }
     void advanceSecs(qint64 s) { m_now = m_now.addSecs(s); }

@@ -7,9 +7,15 @@
 
 namespace DayCount {
 
-QDate zeroDate() { return QDate(1899, 12, 30); }
+QDate zeroDate()
+{
+    return QDate(1899, 12, 30);
+}
 
-DayTime fromDate(const QDate &d) { return double(zeroDate().daysTo(d)); }
+DayTime fromDate(const QDate &d)
+{
+    return double(zeroDate().daysTo(d));
+}
 
 // Before day zero the time of day is subtracted: 1899-12-29 06:00 is -1.25.
 static DayTime compose(const QDate &d, const QTime &time)
@@ -53,11 +59,23 @@ QTime toTime(DayTime t)
     return QTime::fromMSecsSinceStartOfDay(int(msecs));
 }
 
-QDateTime toQDateTime(DayTime t) { return QDateTime(toDate(t), toTime(t)); }
+QDateTime toQDateTime(DayTime t)
+{
+    return QDateTime(toDate(t), toTime(t));
+}
 
-DayTime dateOnly(DayTime t) { return fromDate(toDate(t)); }
-DayTime fromSeconds(double seconds) { return seconds / kSecondsPerDay; }
-double toSeconds(DayTime duration) { return duration * kSecondsPerDay; }
+DayTime dateOnly(DayTime t)
+{
+    return fromDate(toDate(t));
+}
+DayTime fromSeconds(double seconds)
+{
+    return seconds / kSecondsPerDay;
+}
+double toSeconds(DayTime duration)
+{
+    return duration * kSecondsPerDay;
+}
 
 qint64 elapsedSeconds(DayTime from, DayTime to)
 {
@@ -72,7 +90,10 @@ QString shortDateFormat()
     return f;
 }
 
-QString dateText(DayTime t) { return QLocale().toString(toDate(t), shortDateFormat()); }
+QString dateText(DayTime t)
+{
+    return QLocale().toString(toDate(t), shortDateFormat());
+}
 
 QString timeText(DayTime t)
 {

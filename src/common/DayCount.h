@@ -16,8 +16,8 @@ constexpr double kSecondsPerDay = 86400.0;
 QDate zeroDate(); // 1899-12-30
 
 DayTime fromQDateTime(const QDateTime &dt); // wall clock, no time zone
-DayTime fromDate(const QDate &d);           // midnight of that day
-QDateTime toQDateTime(DayTime t);           // local time
+DayTime fromDate(const QDate &d); // midnight of that day
+QDateTime toQDateTime(DayTime t); // local time
 QDate toDate(DayTime t);
 QTime toTime(DayTime t); // whole milliseconds
 
@@ -34,8 +34,8 @@ qint64 elapsedSeconds(DayTime from, DayTime to);
 // so that day zero (1899-12-30) reads back as itself.
 QString shortDateFormat();
 
-QString dateText(DayTime t);     // short date
-QString timeText(DayTime t);     // "hh:mm:ss", fractions of a second dropped
+QString dateText(DayTime t); // short date
+QString timeText(DayTime t); // "hh:mm:ss", fractions of a second dropped
 QString dateTimeText(DayTime t); // date, blank, time; the time left out at 00:00:00
 
 // Reads texts written by dateTimeText (and a bare date or time). Empty when

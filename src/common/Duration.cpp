@@ -37,7 +37,10 @@ qint64 DurationSeconds(DayTime start, DayTime end, DayTime pause)
     return roundHalfEven(DayCount::toSeconds(worked));
 }
 
-QString DurationPartText(qint64 part) { return partText(part); }
+QString DurationPartText(qint64 part)
+{
+    return partText(part);
+}
 
 QString FormatDuration(int part, DayTime start, DayTime end, DayTime pause)
 {

@@ -11,10 +11,10 @@ void sort(QStringList &labels, qsizetype from)
 {
     if (from >= labels.size())
         return;
-    QCollator collator{QLocale()};
+    QCollator collator { QLocale() };
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(labels.begin() + from, labels.end(),
-                     [&](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
+        [&](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
 }
 
 } // namespace NameOrder

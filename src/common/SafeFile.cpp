@@ -15,123 +15,132 @@
 namespace SafeFile {
 namespace {
 
-QByteArray native(const QString &path) { return QFile::encodeName(path); }
+    QByteArray native(const QString &path)
+    {
+        return QFile::encodeName(path);
+    }
 
-QString systemText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+    QString systemText(int error)
+    {
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
 
-Outcome failed(const QString &path, int error = errno) { return { Outcome::Failed, path, systemText(error) }; }
+    Outcome failed(const QString &path, int error = errno)
+    {
+        return { Outcome::Failed, path, systemText(error) };
+    }
 
-bool writeAll(int fd, const char *data, qint64 size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size_t(size));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
+    bool writeAll(int fd, const char *data, qint64 size)
+    {
+        while (size > 0) {
+            const ssize_t n = ::write(fd, data, size_t(size));
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                return false;
+            }
+            data += n;
+            size -= n;
+        }
+        return true;
+    }
+
+    // The ".part" file beside target, created anew. A leftover regular file of
+    // that name (an earlier run that stopped) is removed first; a link is refused.
+    int createPart(const QString &part, mode_t mode, Outcome *outcome)
+    {
+        struct stat st;
+        if (::lstat(native(part).constData(), &st) == 0) {
+            if (S_ISLNK(st.st_mode)) {
+                *outcome = { Outcome::Link, part, {} };
+                return -1;
+            }
+            if (!S_ISREG(st.st_mode) || ::unlink(native(part).constData()) != 0) {
+                *outcome = failed(part, S_ISREG(st.st_mode) ? errno : EEXIST);
+                return -1;
+            }
+        }
+        return createExclusive(part, mode, outcome);
+    }
+
+    // Copies source into the open file fd; answers source's permission bits.
+    bool copyInto(const QString &source, int fd, mode_t *mode, Outcome *outcome)
+    {
+        const int in = ::open(native(source).constData(), O_RDONLY | O_CLOEXEC);
+        if (in < 0) {
+            *outcome = failed(source);
             return false;
         }
-        data += n;
-        size -= n;
-    }
-    return true;
-}
-
-// The ".part" file beside target, created anew. A leftover regular file of
-// that name (an earlier run that stopped) is removed first; a link is refused.
-int createPart(const QString &part, mode_t mode, Outcome *outcome)
-{
-    struct stat st;
-    if (::lstat(native(part).constData(), &st) == 0) {
-        if (S_ISLNK(st.st_mode)) {
-            *outcome = { Outcome::Link, part, {} };
-            return -1;
-        }
-        if (!S_ISREG(st.st_mode) || ::unlink(native(part).constData()) != 0) {
-            *outcome = failed(part, S_ISREG(st.st_mode) ? errno : EEXIST);
-            return -1;
-        }
-    }
-    return createExclusive(part, mode, outcome);
-}
-
-// Copies source into the open file fd; answers source's permission bits.
-bool copyInto(const QString &source, int fd, mode_t *mode, Outcome *outcome)
-{
-    const int in = ::open(native(source).constData(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) {
-        *outcome = failed(source);
-        return false;
-    }
-    struct stat st;
-    if (::fstat(in, &st) != 0) {
-        *outcome = failed(source);
-        ::close(in);
-        return false;
-    }
-    *mode = st.st_mode & 07777;
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(in, buffer, sizeof buffer);
-        if (n == 0)
-            break;
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0 || !writeAll(fd, buffer, n)) {
+        struct stat st;
+        if (::fstat(in, &st) != 0) {
             *outcome = failed(source);
             ::close(in);
             return false;
         }
+        *mode = st.st_mode & 07777;
+        char buffer[1 << 16];
+        for (;;) {
+            const ssize_t n = ::read(in, buffer, sizeof buffer);
+            if (n == 0)
+                break;
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0 || !writeAll(fd, buffer, n)) {
+                *outcome = failed(source);
+                ::close(in);
+                return false;
+            }
+        }
+        ::close(in);
+        return true;
     }
-    ::close(in);
-    return true;
-}
 
-// Finishes a part file: mode, data on disk, closed. Removes it on failure.
-bool finishPart(int fd, const QString &part, mode_t mode, Outcome *outcome)
-{
-    if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) {
-        *outcome = failed(part);
-        ::close(fd);
-        ::unlink(native(part).constData());
-        return false;
+    // Finishes a part file: mode, data on disk, closed. Removes it on failure.
+    bool finishPart(int fd, const QString &part, mode_t mode, Outcome *outcome)
+    {
+        if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) {
+            *outcome = failed(part);
+            ::close(fd);
+            ::unlink(native(part).constData());
+            return false;
+        }
+        if (::close(fd) != 0) {
+            *outcome = failed(part);
+            ::unlink(native(part).constData());
+            return false;
+        }
+        return true;
     }
-    if (::close(fd) != 0) {
-        *outcome = failed(part);
-        ::unlink(native(part).constData());
-        return false;
-    }
-    return true;
-}
 
-Outcome replaceWithPart(const QString &part, const QString &target)
-{
-    if (isLink(target)) {
-        ::unlink(native(part).constData());
-        return { Outcome::Link, target, {} };
+    Outcome replaceWithPart(const QString &part, const QString &target)
+    {
+        if (isLink(target)) {
+            ::unlink(native(part).constData());
+            return { Outcome::Link, target, {} };
+        }
+        // rename() replaces the name itself and never follows a link there.
+        if (::rename(native(part).constData(), native(target).constData()) != 0) {
+            const Outcome out = failed(target);
+            ::unlink(native(part).constData());
+            return out;
+        }
+        syncFolder(QFileInfo(target).absolutePath());
+        return {};
     }
-    // rename() replaces the name itself and never follows a link there.
-    if (::rename(native(part).constData(), native(target).constData()) != 0) {
-        const Outcome out = failed(target);
-        ::unlink(native(part).constData());
-        return out;
+
+    QString userName(uid_t uid)
+    {
+        if (const passwd *pw = ::getpwuid(uid))
+            return QString::fromLocal8Bit(pw->pw_name);
+        return QString::number(uid);
     }
-    syncFolder(QFileInfo(target).absolutePath());
-    return {};
-}
 
-QString userName(uid_t uid)
-{
-    if (const passwd *pw = ::getpwuid(uid))
-        return QString::fromLocal8Bit(pw->pw_name);
-    return QString::number(uid);
-}
-
-QString groupName(gid_t gid)
-{
-    if (const group *gr = ::getgrgid(gid))
-        return QString::fromLocal8Bit(gr->gr_name);
-    return QString::number(gid);
-}
+    QString groupName(gid_t gid)
+    {
+        if (const group *gr = ::getgrgid(gid))
+            return QString::fromLocal8Bit(gr->gr_name);
+        return QString::number(gid);
+    }
 
 } // namespace
 
@@ -253,7 +262,7 @@ QStringList keepOwnership(int fd, const struct stat &reference)
             groupKept = ::fchown(fd, uid_t(-1), reference.st_gid) == 0;
             if (now.st_uid != reference.st_uid)
                 notKept << QCoreApplication::translate("SafeFile", "ägaren %1 (filen ägs nu av %2)")
-                           .arg(userName(reference.st_uid), userName(::geteuid()));
+                               .arg(userName(reference.st_uid), userName(::geteuid()));
             if (!groupKept)
                 notKept << QCoreApplication::translate("SafeFile", "gruppen %1 (gruppens rättigheter togs bort)")
                                .arg(groupName(reference.st_gid));

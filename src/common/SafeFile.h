@@ -17,7 +17,7 @@ namespace SafeFile {
 struct Outcome {
     enum Kind { Ok, Link, Exists, Failed };
     Kind kind = Ok;
-    QString path;   // the name that was refused or failed
+    QString path; // the name that was refused or failed
     QString system; // the system's reason (Failed)
     bool ok() const { return kind == Ok; }
 };

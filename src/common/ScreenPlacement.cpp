@@ -11,10 +11,16 @@ namespace {
 struct Box {
     qint64 left, top, right, bottom; // right and bottom exclusive
 
-    static Box of(const QRect &r) { return { r.left(), r.top(), qint64(r.left()) + r.width(), qint64(r.top()) + r.height() }; }
+    static Box of(const QRect &r)
+    {
+        return { r.left(), r.top(), qint64(r.left()) + r.width(), qint64(r.top()) + r.height() };
+    }
     qint64 width() const { return right - left; }
     qint64 height() const { return bottom - top; }
-    bool contains(const Box &b) const { return b.left >= left && b.top >= top && b.right <= right && b.bottom <= bottom; }
+    bool contains(const Box &b) const
+    {
+        return b.left >= left && b.top >= top && b.right <= right && b.bottom <= bottom;
+    }
     qint64 overlap(const Box &b) const
     {
         const qint64 w = qMin(right, b.right) - qMax(left, b.left);
@@ -71,7 +77,8 @@ QPoint onScreen(const QPoint &wanted, const QSize &size, const QList<QRect> &scr
         }
     }
     const Box s = Box::of(screens[best]);
-    return QPoint(int(clampInto(w.left, w.width(), s.left, s.right)), int(clampInto(w.top, w.height(), s.top, s.bottom)));
+    return QPoint(
+        int(clampInto(w.left, w.width(), s.left, s.right)), int(clampInto(w.top, w.height(), s.top, s.bottom)));
 }
 
 int roomForLeftBar(const QRect &window, int barWidth, const QList<QRect> &screens)

@@ -22,6 +22,9 @@ struct Key {
 Key keyOf(const QString &text);
 int compare(const Key &a, const Key &b, Case fold = Case::All);
 int compare(const QString &a, const QString &b, Case fold = Case::All);
-inline bool less(const QString &a, const QString &b) { return compare(a, b) < 0; }
+inline bool less(const QString &a, const QString &b)
+{
+    return compare(a, b) < 0;
+}
 
 } // namespace SortCompare

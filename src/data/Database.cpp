@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/Database.h"
+#include "common/LogCategories.h"
 #include "data/DbMessage.h"
 #include "data/Query.h"
-#include "common/LogCategories.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -163,7 +163,8 @@ QString TDatabase::withPasswordOf(const QString &edited, const QString &previous
     const int start = int(edited.indexOf(QLatin1String("://"))) + 3;
     const int at = int(edited.indexOf(QLatin1Char('@'), start));
     const int slash = int(edited.indexOf(QLatin1Char('/'), start));
-    const bool namesPassword = at >= 0 && (slash < 0 || at < slash) && edited.mid(start, at - start).contains(QLatin1Char(':'));
+    const bool namesPassword
+        = at >= 0 && (slash < 0 || at < slash) && edited.mid(start, at - start).contains(QLatin1Char(':'));
     if (namesPassword || after.userName() != before.userName())
         return edited;
     after.setPassword(before.password(QUrl::FullyEncoded), QUrl::TolerantMode);
@@ -333,15 +334,14 @@ void TDatabase::connectPostgreSQL()
         const QString state = e.nativeErrorCode();
         if (state.startsWith(QLatin1String("28")) || isAuthFailure(text)) {
             // Without a password in the URL libpq looked in ~/.pgpass (or $PGPASSFILE).
-            const QString hint = url.password().isEmpty()
-                ? QLatin1Char('\n')
+            const QString hint = url.password().isEmpty() ? QLatin1Char('\n')
                     + QCoreApplication::translate("TDatabase",
                         "Adressen har inget lösenord; det hämtas då från filen ~/.pgpass (eller $PGPASSFILE), "
                         "som bara användaren själv får kunna läsa.")
-                : QString();
+                                                          : QString();
             throw DbError(QCoreApplication::translate("TDatabase",
                               "Databasservern %1 godtog inte användarnamnet eller lösenordet (användare %2).\n(%3)")
-                                  .arg(server, url.userName(), text)
+                              .arg(server, url.userName(), text)
                     + hint,
                 DbError::Kind::AuthFailed);
         }

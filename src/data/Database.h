@@ -120,14 +120,25 @@ private:
 // Commits on commit(), rolls back on every other path.
 class Transaction {
 public:
-    explicit Transaction(TDatabase &db) : m_db(db) { m_db.beginTransaction(); }
+    explicit Transaction(TDatabase &db)
+        : m_db(db)
+    {
+        m_db.beginTransaction();
+    }
     ~Transaction()
     {
         if (!m_done) {
-            try { m_db.rollback(); } catch (...) {}
+            try {
+                m_db.rollback();
+            } catch (...) {
+            }
         }
     }
-    void commit() { m_db.commit(); m_done = true; }
+    void commit()
+    {
+        m_db.commit();
+        m_done = true;
+    }
 
 private:
     TDatabase &m_db;

@@ -11,10 +11,24 @@
 // holds the engine's full text and the statement, for the log only.
 class DbError : public std::runtime_error {
 public:
-    enum class Kind { General, NoConnection, FileMissing, NotADatabase, AccessFile, Locked, ServerUnreachable, AuthFailed, NoSchema };
+    enum class Kind {
+        General,
+        NoConnection,
+        FileMissing,
+        NotADatabase,
+        AccessFile,
+        Locked,
+        ServerUnreachable,
+        AuthFailed,
+        NoSchema
+    };
     explicit DbError(QString message, Kind kind = Kind::General, QString detail = QString())
-        : std::runtime_error(message.toStdString()), m_message(std::move(message)), m_kind(kind),
-          m_detail(std::move(detail)) {}
+        : std::runtime_error(message.toStdString())
+        , m_message(std::move(message))
+        , m_kind(kind)
+        , m_detail(std::move(detail))
+    {
+    }
     QString message() const { return m_message; }
     Kind kind() const { return m_kind; }
     QString detail() const { return m_detail; }

@@ -8,11 +8,18 @@
 
 namespace {
 
-
 // SQLite's primary result codes (Qt reports extended codes; the low byte is
 // the primary one).
 enum SqliteCode {
-    Perm = 3, ReadOnly = 8, IoErr = 10, Corrupt = 11, Full = 13, CantOpen = 14, Constraint = 19, Auth = 23, NotADb = 26
+    Perm = 3,
+    ReadOnly = 8,
+    IoErr = 10,
+    Corrupt = 11,
+    Full = 13,
+    CantOpen = 14,
+    Constraint = 19,
+    Auth = 23,
+    NotADb = 26
 };
 
 QString engineText(const QSqlError &e)
@@ -41,20 +48,36 @@ QString plainFirstLine(QString text)
     return text;
 }
 
-QString fullDisk() { return QCoreApplication::translate("DbMessage", "Disken är full."); }
-QString noAccess() { return QCoreApplication::translate("DbMessage", "Åtkomst nekad (behörighet saknas)."); }
-QString readOnly() { return QCoreApplication::translate("DbMessage", "Databasen är skrivskyddad."); }
-QString damaged() { return QCoreApplication::translate("DbMessage", "Databasfilen är skadad."); }
+QString fullDisk()
+{
+    return QCoreApplication::translate("DbMessage", "Disken är full.");
+}
+QString noAccess()
+{
+    return QCoreApplication::translate("DbMessage", "Åtkomst nekad (behörighet saknas).");
+}
+QString readOnly()
+{
+    return QCoreApplication::translate("DbMessage", "Databasen är skrivskyddad.");
+}
+QString damaged()
+{
+    return QCoreApplication::translate("DbMessage", "Databasfilen är skadad.");
+}
 // The rule's own text (a trigger's RAISE message, "NOT NULL constraint
 // failed: ...") names what to fix; it never holds the statement.
 QString ruleBroken(const QString &text)
 {
     const QString line = plainFirstLine(text);
     if (line.isEmpty())
-        return QCoreApplication::translate("DbMessage", "Ändringen bryter mot en regel i databasen (ett värde saknas eller finns redan).");
+        return QCoreApplication::translate(
+            "DbMessage", "Ändringen bryter mot en regel i databasen (ett värde saknas eller finns redan).");
     return QCoreApplication::translate("DbMessage", "Ändringen bryter mot en regel i databasen: %1").arg(line);
 }
-QString tableMissing() { return QCoreApplication::translate("DbMessage", "En tabell som behövs saknas i databasen."); }
+QString tableMissing()
+{
+    return QCoreApplication::translate("DbMessage", "En tabell som behövs saknas i databasen.");
+}
 
 QString sqliteReason(const QSqlError &e)
 {
@@ -130,6 +153,7 @@ QString DbMessage::text(const QString &what, const DbError &e)
 QString DbMessage::report(const QLoggingCategory &category, const QString &what, const DbError &e)
 {
     qCWarning(category).noquote() << what << "|" << e.message().simplified()
-                                  << (e.detail().isEmpty() ? QString() : QStringLiteral("| ") + e.detail().simplified());
+                                  << (e.detail().isEmpty() ? QString()
+                                                           : QStringLiteral("| ") + e.detail().simplified());
     return text(what, e);
 }

@@ -9,12 +9,12 @@ enum class Engine { SQLite, PostgreSQL };
 
 struct Dialect {
     Engine engine = Engine::SQLite;
-    QString counter() const;   // COUNTER: auto-increment integer key
-    QString integer() const;   // INT
+    QString counter() const; // COUNTER: auto-increment integer key
+    QString integer() const; // INT
     QString text(int n) const; // TEXT(n), compared without regard to letter case
     QString noCaseCollation() const; // the collation of text(n)
-    QString memo() const;      // MEMO
-    QString dbl() const;       // DOUBLE
-    QString dateTime() const;  // DATETIME: the day count as a double
-    QString yesNo() const;     // YESNO: boolean, never NULL, default false
+    QString memo() const; // MEMO
+    QString dbl() const; // DOUBLE
+    QString dateTime() const; // DATETIME: the day count as a double
+    QString yesNo() const; // YESNO: boolean, never NULL, default false
 };

@@ -81,7 +81,10 @@ TQuery::TQuery(TDatabase &db)
     db.attach(this);
 }
 
-void TQuery::releaseStatement() { m_statement.reset(); }
+void TQuery::releaseStatement()
+{
+    m_statement.reset();
+}
 
 TQuery::~TQuery()
 {
@@ -219,9 +222,18 @@ void TQuery::Open()
     m_active = true;
 }
 
-QString TRow::text(int column) const { return textOf(m_q.value(column)); }
-double TRow::number(int column) const { return floatOf(m_q.value(column)); }
-bool TRow::isNull(int column) const { return m_q.isNull(column); }
+QString TRow::text(int column) const
+{
+    return textOf(m_q.value(column));
+}
+double TRow::number(int column) const
+{
+    return floatOf(m_q.value(column));
+}
+bool TRow::isNull(int column) const
+{
+    return m_q.isNull(column);
+}
 
 void TQuery::Stream(const std::function<bool(const TRow &)> &row)
 {

@@ -17,13 +17,16 @@ class QSqlQuery;
 // the same conversions as the TQuery field readers.
 class TRow {
 public:
-    QString text(int column) const;   // as FieldText
-    double number(int column) const;  // as FieldFloat and FieldDateTime
-    bool isNull(int column) const;    // as FieldIsNull
+    QString text(int column) const; // as FieldText
+    double number(int column) const; // as FieldFloat and FieldDateTime
+    bool isNull(int column) const; // as FieldIsNull
 
 private:
     friend class TQuery;
-    explicit TRow(const QSqlQuery &q) : m_q(q) {}
+    explicit TRow(const QSqlQuery &q)
+        : m_q(q)
+    {
+    }
     const QSqlQuery &m_q;
 };
 

@@ -10,24 +10,24 @@
 namespace RegisterLabels {
 
 namespace {
-using Schema::kGeneralTask;
+    using Schema::kGeneralTask;
 
-QStringList labelsOf(TQuery &q, const QString &nameColumn)
-{
-    q.Open();
-    QStringList out;
-    for (q.First(); !q.Eof(); q.Next())
-        out << EntryLabel::make(q.FieldText(nameColumn), q.FieldText(QStringLiteral("Nr")));
-    NameOrder::sort(out);
-    return out;
-}
+    QStringList labelsOf(TQuery &q, const QString &nameColumn)
+    {
+        q.Open();
+        QStringList out;
+        for (q.First(); !q.Eof(); q.Next())
+            out << EntryLabel::make(q.FieldText(nameColumn), q.FieldText(QStringLiteral("Nr")));
+        NameOrder::sort(out);
+        return out;
+    }
 
-QStringList of(TDatabase &db, const QString &sql, const QString &nameColumn)
-{
-    auto q = NewQuery(db);
-    q->SetSQL(sql);
-    return labelsOf(*q, nameColumn);
-}
+    QStringList of(TDatabase &db, const QString &sql, const QString &nameColumn)
+    {
+        auto q = NewQuery(db);
+        q->SetSQL(sql);
+        return labelsOf(*q, nameColumn);
+    }
 } // namespace
 
 QStringList tasksForClient(TDatabase &db, std::optional<int> client)
@@ -39,8 +39,17 @@ QStringList tasksForClient(TDatabase &db, std::optional<int> client)
     return labelsOf(*q, QStringLiteral("Namn"));
 }
 
-QStringList users(TDatabase &db) { return of(db, Sql::UsersLabels(), QStringLiteral("FullNamn")); }
-QStringList clients(TDatabase &db) { return of(db, Sql::ClientsLabels(), QStringLiteral("Namn")); }
-QStringList tasks(TDatabase &db) { return of(db, Sql::TasksLabelsNameFirst(), QStringLiteral("Namn")); }
+QStringList users(TDatabase &db)
+{
+    return of(db, Sql::UsersLabels(), QStringLiteral("FullNamn"));
+}
+QStringList clients(TDatabase &db)
+{
+    return of(db, Sql::ClientsLabels(), QStringLiteral("Namn"));
+}
+QStringList tasks(TDatabase &db)
+{
+    return of(db, Sql::TasksLabelsNameFirst(), QStringLiteral("Namn"));
+}
 
 } // namespace RegisterLabels

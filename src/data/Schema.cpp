@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/Schema.h"
-#include "data/Statements.h"
 #include "common/LogCategories.h"
 #include "common/SafeFile.h"
+#include "data/Statements.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,7 +21,10 @@ namespace Schema {
 
 namespace {
 
-    QString firstLine(const QString &text) { return text.section(QLatin1Char('\n'), 0, 0); }
+    QString firstLine(const QString &text)
+    {
+        return text.section(QLatin1Char('\n'), 0, 0);
+    }
 
     // Runs the statements on a plain SQLite connection that may create its file.
     // Returns the first error's text, or an empty text.
@@ -75,8 +78,8 @@ void CreateNewDatabaseFile(const QString &path)
                               .arg(shown));
         if (outcome.kind == SafeFile::Outcome::Exists)
             throw DbError(QCoreApplication::translate("TDatabase", "%1 finns redan.").arg(shown));
-        throw DbError(QCoreApplication::translate("TDatabase", "Databasen %1 kunde inte skapas: %2")
-                          .arg(shown, outcome.system));
+        throw DbError(
+            QCoreApplication::translate("TDatabase", "Databasen %1 kunde inte skapas: %2").arg(shown, outcome.system));
     }
     ::close(fd);
     const QString error = writeNewFile(path, Sql::RegisterTablesCreate(Dialect { Engine::SQLite }));

@@ -18,8 +18,8 @@ void Compact(const QString &file, int busyTimeoutMs = 10000);
 // What the repair found for one table of the repaired file.
 struct TableRepair {
     QString table;
-    qint64 rows = 0;      // rows in the repaired table
-    qint64 putBack = 0;   // of those, rows found outside the table's pages and put back
+    qint64 rows = 0; // rows in the repaired table
+    qint64 putBack = 0; // of those, rows found outside the table's pages and put back
     qint64 expected = -1; // rows the old file held: its index on DatumTidIn, or a count of the
                           // table where it could be read whole; -1 when unknown
     bool damaged = false; // the old file could not read this table whole
@@ -31,11 +31,11 @@ struct TableRepair {
 };
 
 struct RepairResult {
-    bool wasDamaged = false;   // the integrity check found faults
+    bool wasDamaged = false; // the integrity check found faults
     QList<TableRepair> tables; // every table of the repaired file, in the old file's order
-    qint64 unassigned = 0;     // rows found that belong to no known table, kept in LostRowsTable
-    QString keptAs;            // the damaged original, kept beside the database
-    QStringList notKept;       // owner, group or mode of the old file that could not be kept
+    qint64 unassigned = 0; // rows found that belong to no known table, kept in LostRowsTable
+    QString keptAs; // the damaged original, kept beside the database
+    QStringList notKept; // owner, group or mode of the old file that could not be kept
 
     qint64 rows() const;
     bool mayMiss() const; // rows of some table may be missing (also when rows went unassigned)

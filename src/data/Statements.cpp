@@ -95,7 +95,6 @@ QString UserFirstName()
         QStringLiteral("ORDER BY Fornamn") });
 }
 
-
 QString UserFullName()
 {
     return QStringLiteral("SELECT FullNamn FROM Users WHERE Nr=:P1");
@@ -494,9 +493,11 @@ QString BackupInsert(const PeriodTable &t)
 QString BackupCopyBeforeCutOff(const PeriodTable &t)
 {
     return lines({ QStringLiteral("INSERT INTO ") + t.quotedBackup(),
-        QStringLiteral("(ID, DatumTidIn, Uppdragsgivare, Projekt, DatumTidUt, Aktiv, TotalTid, Anteckning, Kostnad, PauseTid)"),
-        QStringLiteral("SELECT ID, DatumTidIn, Uppdragsgivare, Projekt, DatumTidUt, False, TotalTid, Anteckning, Kostnad, "
-                       "PauseTid FROM ")
+        QStringLiteral(
+            "(ID, DatumTidIn, Uppdragsgivare, Projekt, DatumTidUt, Aktiv, TotalTid, Anteckning, Kostnad, PauseTid)"),
+        QStringLiteral(
+            "SELECT ID, DatumTidIn, Uppdragsgivare, Projekt, DatumTidUt, False, TotalTid, Anteckning, Kostnad, "
+            "PauseTid FROM ")
             + t.quoted(),
         QStringLiteral("WHERE DatumTidIn < :P1") });
 }

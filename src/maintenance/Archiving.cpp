@@ -2,15 +2,15 @@
 #include "maintenance/Archiving.h"
 
 #include "common/BackgroundRun.h"
-#include "common/LogCategories.h"
-#include "data/DbMessage.h"
 #include "common/DayCount.h"
 #include "common/EntryLabel.h"
+#include "common/LogCategories.h"
 #include "common/StringTable.h"
 #include "data/Database.h"
+#include "data/DbMessage.h"
 #include "data/PeriodTable.h"
-#include "data/RegisterLabels.h"
 #include "data/Query.h"
+#include "data/RegisterLabels.h"
 #include "data/Schema.h"
 #include "data/Statements.h"
 
@@ -29,7 +29,11 @@ std::optional<PeriodTable> tableOf(const QString &label)
 // Turns the wait cursor on for its lifetime.
 struct Busy {
     MaintenanceUi &ui;
-    explicit Busy(MaintenanceUi &u) : ui(u) { ui.busy(true); }
+    explicit Busy(MaintenanceUi &u)
+        : ui(u)
+    {
+        ui.busy(true);
+    }
     ~Busy() { ui.busy(false); }
 };
 } // namespace
@@ -40,11 +44,14 @@ Archiving::Archiving(TDatabase &db, MaintenanceUi &ui)
 {
 }
 
-QDateTime Archiving::cutOff(const QDate &date) { return QDateTime(date, QTime(0, 0, 1)); }
+QDateTime Archiving::cutOff(const QDate &date)
+{
+    return QDateTime(date, QTime(0, 0, 1));
+}
 
 void Archiving::FormShow(const QDate &today)
 {
-    cbCopyUser = QStringList{Str(65130)};
+    cbCopyUser = QStringList { Str(65130) };
     cbCopyUserIndex = 0;
     try {
         cbCopyUser << RegisterLabels::users(m_db);
@@ -87,13 +94,12 @@ bool Archiving::CorelButton1Click()
         return false;
     const QString label = cbCopyUser.at(cbCopyUserIndex);
     const QString date = DayCount::dateText(DayCount::fromQDateTime(QDateTime(dtpCopy, QTime(0, 0))));
-    const QString question =
-        tr("All data som finns registrerad på %1 före %2 kommer att kopieras till \n"
-           "en backuptabell för att minska åtkomsttiderna i programmet.\n"
-           "Data före %3 kan även senare inkluderas i rapporterna genom att \n"
-           "\"Inkludera gammal data\" markeras i rapportfönstret.\n"
-           "Vill du fortsätta och kopiera data ?")
-            .arg(label, date, date);
+    const QString question = tr("All data som finns registrerad på %1 före %2 kommer att kopieras till \n"
+                                "en backuptabell för att minska åtkomsttiderna i programmet.\n"
+                                "Data före %3 kan även senare inkluderas i rapporterna genom att \n"
+                                "\"Inkludera gammal data\" markeras i rapportfönstret.\n"
+                                "Vill du fortsätta och kopiera data ?")
+                                 .arg(label, date, date);
     if (!m_ui.askYesNo(Str(65153), question))
         return false;
     const auto table = tableOf(label);

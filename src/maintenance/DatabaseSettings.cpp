@@ -111,9 +111,9 @@ bool DatabaseSettings::btnApplyClick()
 bool DatabaseSettings::confirmed()
 {
     return m_ui.askYesNo(Str(65153),
-                         tr("Kontrollera att ingen användare är aktivt ansluten till databasen innan du fortsätter.\n"
-                            "Med aktiv anslutning menas användare som korrigerar, påbörjar eller avslutar "
-                            "tidsperioder.\nÄven användare som har Horvo startat har aktiva anslutningar."));
+        tr("Kontrollera att ingen användare är aktivt ansluten till databasen innan du fortsätter.\n"
+           "Med aktiv anslutning menas användare som korrigerar, påbörjar eller avslutar "
+           "tidsperioder.\nÄven användare som har Horvo startat har aktiva anslutningar."));
 }
 
 void DatabaseSettings::reopenMain()
@@ -153,7 +153,8 @@ void runOffThread(const std::function<void()> &work)
 QString tableText(const QString &table)
 {
     static const QRegularExpression period(QStringLiteral("^([0-9]+)$"));
-    static const QRegularExpression backup(QStringLiteral("^([0-9]+)Backup$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression backup(
+        QStringLiteral("^([0-9]+)Backup$"), QRegularExpression::CaseInsensitiveOption);
     if (const auto m = period.match(table); m.hasMatch())
         return DatabaseSettings::tr("Perioder för användare %1").arg(m.captured(1));
     if (const auto m = backup.match(table); m.hasMatch())
@@ -172,7 +173,8 @@ QString tableText(const QString &table)
 
 } // namespace
 
-DatabaseSettings::ToolRun DatabaseSettings::runTool(const QString &doing, const std::function<void()> &work, QString *error)
+DatabaseSettings::ToolRun DatabaseSettings::runTool(
+    const QString &doing, const std::function<void()> &work, QString *error)
 {
     if (!toolsEnabled || !confirmed())
         return ToolRun::Declined;
@@ -198,8 +200,8 @@ bool DatabaseSettings::btnCompressClick()
     QString why;
     const QString file = m_dbPath;
     const int timeout = busyTimeoutMs;
-    const ToolRun run
-        = runTool(tr("Databasen komprimeras..."), [file, timeout] { SqliteTools::Compact(file, timeout); }, &why);
+    const ToolRun run = runTool(
+        tr("Databasen komprimeras..."), [file, timeout] { SqliteTools::Compact(file, timeout); }, &why);
     if (run == ToolRun::Declined)
         return false;
     if (run == ToolRun::Failed) {
@@ -251,8 +253,7 @@ QString DatabaseSettings::RepairReport(const SqliteTools::RepairResult &result)
     text += QStringLiteral("\n\n")
         + (result.mayMiss() ? tr("Rader kan saknas i den reparerade databasen.")
                             : tr("Inga rader saknas i den reparerade databasen."))
-        + QLatin1Char(' ')
-        + tr("Den skadade filen finns kvar som %1.").arg(QDir::toNativeSeparators(result.keptAs));
+        + QLatin1Char(' ') + tr("Den skadade filen finns kvar som %1.").arg(QDir::toNativeSeparators(result.keptAs));
     if (!result.notKept.isEmpty())
         text += QStringLiteral("\n\n")
             + tr("Den reparerade filen kunde inte få samma %1 som den gamla; andra användare kan ha förlorat "
@@ -292,35 +293,34 @@ HelpText DatabaseSettings::Help()
         h.emptyLine().heading(heading).paragraph(paragraph);
     };
     block(tr("Sökväg till databasen."),
-          tr("Här anges sökvägen till den databas som man vill spara eller hämta information från.\n"
-             "Normalt så ligger databasen i samma mapp som Horvo är installerat i, har man anget något annat vid "
-             "installationen så pekar denna sökvägen på databasen som angavs vid installationen.\n"
-             "Det går bra att ange sökvägen till en annan dator, nätverksenhet, bärbar dator, mm. \n"
-             "Flera användare kan koppla sig mot samma databas samtidigt.\n"
-             "Använd knappen \"Bläddra...\" för att leta upp databasen"));
-    block(tr("Information."),
-          tr("Här visas ur mycket utrymme databasen tar upp på hårddisken. Värdet anges i bytes."));
+        tr("Här anges sökvägen till den databas som man vill spara eller hämta information från.\n"
+           "Normalt så ligger databasen i samma mapp som Horvo är installerat i, har man anget något annat vid "
+           "installationen så pekar denna sökvägen på databasen som angavs vid installationen.\n"
+           "Det går bra att ange sökvägen till en annan dator, nätverksenhet, bärbar dator, mm. \n"
+           "Flera användare kan koppla sig mot samma databas samtidigt.\n"
+           "Använd knappen \"Bläddra...\" för att leta upp databasen"));
+    block(tr("Information."), tr("Här visas ur mycket utrymme databasen tar upp på hårddisken. Värdet anges i bytes."));
     block(tr("Verktyg."), tr("Under verktyg finns följande administrativa verktyg:"));
     block(tr("1. Komprimera databas."),
-          tr("När man lagrat mycket data i databasen så kommer den också att ta upp mycket utrymme på hårddisken.\n"
-             "När denna funktionen körs så kommer databasen att komprimeras och ta upp mindre utrymme. Dessutom "
-             "kommer prestandarden på databasen att förbättras. Man kan därför med fördel använda sig av denna "
-             "funktionen då och då."));
+        tr("När man lagrat mycket data i databasen så kommer den också att ta upp mycket utrymme på hårddisken.\n"
+           "När denna funktionen körs så kommer databasen att komprimeras och ta upp mindre utrymme. Dessutom "
+           "kommer prestandarden på databasen att förbättras. Man kan därför med fördel använda sig av denna "
+           "funktionen då och då."));
     block(tr("2. Reparera databas."),
-          tr("Om Horvo vid uppstarten meddelar att det inte går att ansluta till databasen samt att sökvägen till "
-             "databasen är korrekt inställd så kan den ha blivit skadad.\n"
-             "Skador på databasen kan uppstå vid felaktig avstängning av datorn, nätverksproblem eller andra "
-             "oförutsedda händelser.\n"
-             "Använd denna funktionen för att reparera databasen om den blivit skadad.\n"
-             "Starta sedan om Horvo.\n\n"
-             "Om det inte går att reparera databasen så har troligen något annat problem upstått."));
+        tr("Om Horvo vid uppstarten meddelar att det inte går att ansluta till databasen samt att sökvägen till "
+           "databasen är korrekt inställd så kan den ha blivit skadad.\n"
+           "Skador på databasen kan uppstå vid felaktig avstängning av datorn, nätverksproblem eller andra "
+           "oförutsedda händelser.\n"
+           "Använd denna funktionen för att reparera databasen om den blivit skadad.\n"
+           "Starta sedan om Horvo.\n\n"
+           "Om det inte går att reparera databasen så har troligen något annat problem upstått."));
     block(tr("3. Kopiera gamla data."),
-          tr("När Horvo använts under en längre period så finns det mycket gammal information i databasen. Detta gör "
-             "att kontakten mellan Horvo och databasen blir långsammare, det blir svårare att hitta relevant "
-             "information, mm.\n"
-             "Med funktionen \"Kopiera gamla data\" kan du kopiera gamla data till en backup i databasen.\n"
-             "I det nya fönstret, ange för vilken användare data ska kopieras samt från vilket datum och bakåt i "
-             "tiden som data ska kopieras.\n"
-             "Gamla data kan inkluderas i rapporter om man kryssar i \"Inkludera gamla data\" i rapportfönstret."));
+        tr("När Horvo använts under en längre period så finns det mycket gammal information i databasen. Detta gör "
+           "att kontakten mellan Horvo och databasen blir långsammare, det blir svårare att hitta relevant "
+           "information, mm.\n"
+           "Med funktionen \"Kopiera gamla data\" kan du kopiera gamla data till en backup i databasen.\n"
+           "I det nya fönstret, ange för vilken användare data ska kopieras samt från vilket datum och bakåt i "
+           "tiden som data ska kopieras.\n"
+           "Gamla data kan inkluderas i rapporter om man kryssar i \"Inkludera gamla data\" i rapportfönstret."));
     return h;
 }

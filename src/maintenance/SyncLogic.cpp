@@ -9,8 +9,8 @@
 #include "common/Numbers.h"
 #include "common/StringTable.h"
 #include "data/PeriodTable.h"
-#include "data/RegisterLabels.h"
 #include "data/Query.h"
+#include "data/RegisterLabels.h"
 #include "data/Statements.h"
 #include "settings/Registry.h"
 #include "settings/SettingsKeys.h"
@@ -22,18 +22,20 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <cmath>
-#include <thread>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
-bool isServer(const QString &name) { return TDatabase::engineOf(name) == Engine::PostgreSQL; }
+bool isServer(const QString &name)
+{
+    return TDatabase::engineOf(name) == Engine::PostgreSQL;
+}
 
 const QString kImport = QStringLiteral("Import");
 const QString kSync = QStringLiteral("Sync");
 const QString kExport = QStringLiteral("Export");
-
 
 qint64 wholeSeconds(DayTime t)
 {
@@ -88,8 +90,8 @@ struct MatchKey {
     QString note;
     bool operator==(const MatchKey &o) const
     {
-        return in == o.in && out == o.out && total == o.total && pause == o.pause && cost == o.cost
-            && user == o.user && client == o.client && task == o.task && note == o.note;
+        return in == o.in && out == o.out && total == o.total && pause == o.pause && cost == o.cost && user == o.user
+            && client == o.client && task == o.task && note == o.note;
     }
 };
 
@@ -168,7 +170,10 @@ namespace {
         return rows;
     }
 
-    int wholeOf(double v) { return int(std::llround(v)); }
+    int wholeOf(double v)
+    {
+        return int(std::llround(v));
+    }
 
 } // namespace
 

@@ -53,7 +53,6 @@ std::optional<QList<SyncPeriod>> readPeriods(
 // leaves one copy.
 void match(QList<SyncPeriod> &mainRows, QList<SyncPeriod> &otherRows);
 
-
 // Adds the periods to their users' period tables in target, all in one
 // transaction: a failure adds none of them and throws DbError. The target
 // gives each row its own ID; Aktiv takes its default (no).
@@ -81,7 +80,6 @@ public:
     QString edsyncpath;
     SyncType type = SyncType::Sync;
     bool cbPreview = true;
-
 
     TDatabase dbImp; // the other database, connected during a run only
 

@@ -123,7 +123,10 @@ sqlite3_int64 pragmaValue(sqlite3 *db, const std::string &schema, const char *pr
     return value;
 }
 
-bool validPageSize(sqlite3_int64 size) { return size >= 512 && size <= 65536 && (size & (size - 1)) == 0; }
+bool validPageSize(sqlite3_int64 size)
+{
+    return size >= 512 && size <= 65536 && (size & (size - 1)) == 0;
+}
 
 int pagesFilter(sqlite3_vtab_cursor *cur, int plan, const char *, int argc, sqlite3_value **argv)
 {
@@ -216,9 +219,28 @@ int pagesRowid(sqlite3_vtab_cursor *cur, sqlite3_int64 *rowid)
 sqlite3_module pagesModule = {
     0, // iVersion
     nullptr, // xCreate: eponymous only
-    pagesConnect, pagesBestIndex, pagesDisconnect, nullptr, pagesOpen, pagesClose, pagesFilter, pagesNext,
-    pagesEof, pagesColumn, pagesRowid,
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    pagesConnect,
+    pagesBestIndex,
+    pagesDisconnect,
+    nullptr,
+    pagesOpen,
+    pagesClose,
+    pagesFilter,
+    pagesNext,
+    pagesEof,
+    pagesColumn,
+    pagesRowid,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
 };
 
 } // namespace

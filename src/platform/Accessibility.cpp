@@ -70,8 +70,7 @@ QAbstractItemView *viewOf(QWidget *w)
 
 bool takesTab(const QWidget *w)
 {
-    return w->isVisibleTo(w->window()) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)
-        && !w->focusProxy();
+    return w->isVisibleTo(w->window()) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
 }
 
 // Moves the focus to the next (or previous) control of the chain outside
@@ -168,7 +167,8 @@ void NameControls(QWidget *window)
         if (qobject_cast<QLineEdit *>(w) && qobject_cast<QComboBox *>(w->parentWidget()))
             continue;
         if (qobject_cast<QAbstractButton *>(w)
-            && (qobject_cast<QAbstractSpinBox *>(w->parentWidget()) || qobject_cast<QAbstractItemView *>(w->parentWidget())))
+            && (qobject_cast<QAbstractSpinBox *>(w->parentWidget())
+                || qobject_cast<QAbstractItemView *>(w->parentWidget())))
             continue;
         nameControl(w, labelOf);
         // Multi-line fields give Tab to the focus chain; a tab inside a note

@@ -9,7 +9,10 @@
 // window's desktop file name.
 namespace AppIdentity {
 
-inline QString id() { return QStringLiteral(HORVO_APP_ID); }
+inline QString id()
+{
+    return QStringLiteral(HORVO_APP_ID);
+}
 
 // The lines after Name= that every entry starting Horvo carries: the
 // installed .desktop file, the installer's shortcuts and the autostart entry.

@@ -17,7 +17,10 @@ QString Autostart::entryPath()
     return config + QStringLiteral("/autostart/horvo.desktop");
 }
 
-bool Autostart::exists() { return QFile::exists(entryPath()); }
+bool Autostart::exists()
+{
+    return QFile::exists(entryPath());
+}
 
 QString Autostart::execLine(const QString &program)
 {

@@ -13,7 +13,12 @@ namespace {
 // offered (X11 without a window manager) the window follows the mouse.
 class Dragger : public QObject {
 public:
-    explicit Dragger(QWidget *window) : QObject(window), m_window(window) { window->installEventFilter(this); }
+    explicit Dragger(QWidget *window)
+        : QObject(window)
+        , m_window(window)
+    {
+        window->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -64,6 +69,9 @@ void paintFrame(QWidget *window)
     p.drawRect(QRectF(window->rect()).adjusted(1, 1, -1, -1));
 }
 
-void makeDraggable(QWidget *window) { new Dragger(window); }
+void makeDraggable(QWidget *window)
+{
+    new Dragger(window);
+}
 
 } // namespace Borderless

@@ -9,29 +9,45 @@ QPalette::ColorRole roleOf(quint32 index, QPalette::ColorGroup &group)
 {
     group = QPalette::Active;
     switch (index) {
-    case 5: return QPalette::Base;             // window (text field background)
-    case 7:                                    // menu text
-    case 8: return QPalette::WindowText;       // window text
-    case 9: return QPalette::WindowText;       // caption text
-    case 13: return QPalette::Highlight;
-    case 14: return QPalette::HighlightedText;
-    case 16: return QPalette::Mid;             // button shadow
+    case 5:
+        return QPalette::Base; // window (text field background)
+    case 7: // menu text
+    case 8:
+        return QPalette::WindowText; // window text
+    case 9:
+        return QPalette::WindowText; // caption text
+    case 13:
+        return QPalette::Highlight;
+    case 14:
+        return QPalette::HighlightedText;
+    case 16:
+        return QPalette::Mid; // button shadow
     case 17:
         group = QPalette::Disabled;
-        return QPalette::Text;                 // grey text
-    case 18: return QPalette::ButtonText;
-    case 20: return QPalette::Light;           // button highlight
-    case 21: return QPalette::Shadow;          // 3D dark shadow
-    case 22: return QPalette::Midlight;        // 3D light
-    case 23: return QPalette::ToolTipText;
-    case 24: return QPalette::ToolTipBase;
-    case 15:                                   // button face: the face of dialogs
-    default: return QPalette::Window;
+        return QPalette::Text; // grey text
+    case 18:
+        return QPalette::ButtonText;
+    case 20:
+        return QPalette::Light; // button highlight
+    case 21:
+        return QPalette::Shadow; // 3D dark shadow
+    case 22:
+        return QPalette::Midlight; // 3D light
+    case 23:
+        return QPalette::ToolTipText;
+    case 24:
+        return QPalette::ToolTipBase;
+    case 15: // button face: the face of dialogs
+    default:
+        return QPalette::Window;
     }
 }
 } // namespace
 
-bool ColorCodes::isSystemColor(int code) { return (quint32(code) & 0xFF000000u) == kSystemFlag; }
+bool ColorCodes::isSystemColor(int code)
+{
+    return (quint32(code) & 0xFF000000u) == kSystemFlag;
+}
 
 QColor ColorCodes::toColor(int code, const QPalette &palette)
 {

@@ -35,8 +35,8 @@ std::optional<qint64> X11IdleSource::idleMsecs()
     if (!m_connection)
         return std::nullopt;
     auto *c = static_cast<xcb_connection_t *>(m_connection);
-    xcb_screensaver_query_info_reply_t *reply =
-        xcb_screensaver_query_info_reply(c, xcb_screensaver_query_info(c, m_root), nullptr);
+    xcb_screensaver_query_info_reply_t *reply
+        = xcb_screensaver_query_info_reply(c, xcb_screensaver_query_info(c, m_root), nullptr);
     if (!reply)
         return std::nullopt;
     const qint64 ms = reply->ms_since_user_input;
@@ -49,11 +49,10 @@ std::optional<qint64> DBusIdleSource::idleMsecs()
     const bool gnome = m_service == Service::GnomeMutter;
     const QDBusMessage m = gnome
         ? QDBusMessage::createMethodCall(QStringLiteral("org.gnome.Mutter.IdleMonitor"),
-                                         QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core"),
-                                         QStringLiteral("org.gnome.Mutter.IdleMonitor"), QStringLiteral("GetIdletime"))
+            QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core"), QStringLiteral("org.gnome.Mutter.IdleMonitor"),
+            QStringLiteral("GetIdletime"))
         : QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("/ScreenSaver"),
-                                         QStringLiteral("org.freedesktop.ScreenSaver"),
-                                         QStringLiteral("GetSessionIdleTime"));
+            QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("GetSessionIdleTime"));
     const QDBusMessage reply = QDBusConnection::sessionBus().call(m, QDBus::Block, kCallTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return std::nullopt;
@@ -69,7 +68,7 @@ namespace DesktopIdle {
 
 std::unique_ptr<IdleSource> forThisDesktop(QString *name)
 {
-    for (auto service : {DBusIdleSource::Service::GnomeMutter, DBusIdleSource::Service::FreedesktopScreenSaver}) {
+    for (auto service : { DBusIdleSource::Service::GnomeMutter, DBusIdleSource::Service::FreedesktopScreenSaver }) {
         auto source = std::make_unique<DBusIdleSource>(service);
         if (source->idleMsecs()) {
             if (name)

@@ -22,7 +22,10 @@ private:
 class DBusIdleSource final : public IdleSource {
 public:
     enum class Service { GnomeMutter, FreedesktopScreenSaver };
-    explicit DBusIdleSource(Service service) : m_service(service) {}
+    explicit DBusIdleSource(Service service)
+        : m_service(service)
+    {
+    }
     std::optional<qint64> idleMsecs() override;
 
 private:

@@ -6,10 +6,10 @@
 // minimised main window and for placing its borderless windows.
 struct DesktopAbilities {
     bool wayland = false; // a Wayland session: no window placement, no always-on-top, no key grab
-    bool hotKey = false;  // the function key can be grabbed (X11)
-    bool tray = false;    // a notification area shows the icon
-    bool remote = false;  // the control interface is on the session bus (Horvo --toggle)
-    bool portal = false;  // the desktop's GlobalShortcuts portal takes the hot key instead
+    bool hotKey = false; // the function key can be grabbed (X11)
+    bool tray = false; // a notification area shows the icon
+    bool remote = false; // the control interface is on the session bus (Horvo --toggle)
+    bool portal = false; // the desktop's GlobalShortcuts portal takes the hot key instead
 
     static DesktopAbilities current(bool hotKeyAvailable, bool remoteRegistered);
 };

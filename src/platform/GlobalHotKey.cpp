@@ -19,10 +19,11 @@ xcb_connection_t *x11Connection()
 
 // The key counts as "no modifiers" whatever the state of Caps Lock and Num Lock
 // (Mod2 on every usual keymap), so it is grabbed in all four lock states.
-const uint16_t kLockStates[] = {0, XCB_MOD_MASK_LOCK, XCB_MOD_MASK_2, XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2};
+const uint16_t kLockStates[] = { 0, XCB_MOD_MASK_LOCK, XCB_MOD_MASK_2, XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2 };
 } // namespace
 
-GlobalHotKey::GlobalHotKey(QObject *parent) : QObject(parent)
+GlobalHotKey::GlobalHotKey(QObject *parent)
+    : QObject(parent)
 {
     xcb_connection_t *c = x11Connection();
     if (!c)
@@ -83,8 +84,8 @@ bool GlobalHotKey::setKey(int functionNumber)
 
     bool ok = true;
     for (uint16_t mods : kLockStates) {
-        xcb_void_cookie_t cookie =
-            xcb_grab_key_checked(c, 1, m_root, mods, code, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+        xcb_void_cookie_t cookie
+            = xcb_grab_key_checked(c, 1, m_root, mods, code, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
         if (xcb_generic_error_t *error = xcb_request_check(c, cookie)) {
             ok = false; // BadAccess: another program holds the key
             free(error);

@@ -14,8 +14,8 @@ constexpr int kHintMs = 7000;
 class HintStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                  QStyleHintReturn *ret) const override
+    int styleHint(
+        StyleHint hint, const QStyleOption *option, const QWidget *widget, QStyleHintReturn *ret) const override
     {
         if (hint == SH_ToolTip_WakeUpDelay)
             return 0;

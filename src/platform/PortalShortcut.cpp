@@ -31,13 +31,15 @@ const QDBusArgument &operator>>(const QDBusArgument &arg, PortalShortcutEntry &s
     return arg;
 }
 
-PortalShortcut::PortalShortcut(QDBusConnection bus, QObject *parent) : QObject(parent), m_bus(bus)
+PortalShortcut::PortalShortcut(QDBusConnection bus, QObject *parent)
+    : QObject(parent)
+    , m_bus(bus)
 {
     qDBusRegisterMetaType<PortalShortcutEntry>();
     qDBusRegisterMetaType<QList<PortalShortcutEntry>>();
     // QtDBus connects signals to slots by signature only.
-    if (!m_bus.connect(kService, kPath, kInterface, QStringLiteral("Activated"), this,
-                       SLOT(shortcutActivated(QDBusMessage))))
+    if (!m_bus.connect(
+            kService, kPath, kInterface, QStringLiteral("Activated"), this, SLOT(shortcutActivated(QDBusMessage))))
         qCWarning(lcPortal) << "the portal's Activated signal cannot be received:" << m_bus.lastError().message();
 }
 
@@ -45,8 +47,8 @@ bool PortalShortcut::offered(QDBusConnection bus)
 {
     if (!bus.isConnected() || !bus.interface() || !bus.interface()->isServiceRegistered(kService).value())
         return false;
-    QDBusMessage get = QDBusMessage::createMethodCall(kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                      QStringLiteral("Get"));
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     get << kInterface << QStringLiteral("version");
     return bus.call(get, QDBus::Block, 1000).type() == QDBusMessage::ReplyMessage;
 }
@@ -67,7 +69,8 @@ void PortalShortcut::bind(const QString &trigger, const QString &description)
     const QString token = QStringLiteral("horvo%1").arg(++m_tokens);
     expectResponse(token, SLOT(sessionCreated(uint, QVariantMap)));
     QDBusMessage create = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("CreateSession"));
-    create << QVariantMap{{QStringLiteral("handle_token"), token}, {QStringLiteral("session_handle_token"), QStringLiteral("horvo")}};
+    create << QVariantMap { { QStringLiteral("handle_token"), token },
+        { QStringLiteral("session_handle_token"), QStringLiteral("horvo") } };
     m_bus.asyncCall(create);
 }
 
@@ -82,12 +85,13 @@ void PortalShortcut::sessionCreated(uint response, const QVariantMap &results)
         m_session = qvariant_cast<QDBusObjectPath>(results.value(QStringLiteral("session_handle"))).path();
     const QString token = QStringLiteral("horvo%1").arg(++m_tokens);
     expectResponse(token, SLOT(shortcutsBound(uint, QVariantMap)));
-    PortalShortcutEntry toggle{QLatin1String(kShortcutId),
-                              {{QStringLiteral("description"), m_description},
-                               {QStringLiteral("preferred_trigger"), m_trigger}}};
-    QDBusMessage bindCall = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("BindShortcuts"));
-    bindCall << QVariant::fromValue(QDBusObjectPath(m_session)) << QVariant::fromValue(QList<PortalShortcutEntry>{toggle})
-             << QString() << QVariantMap{{QStringLiteral("handle_token"), token}};
+    PortalShortcutEntry toggle { QLatin1String(kShortcutId),
+        { { QStringLiteral("description"), m_description }, { QStringLiteral("preferred_trigger"), m_trigger } } };
+    QDBusMessage bindCall
+        = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("BindShortcuts"));
+    bindCall << QVariant::fromValue(QDBusObjectPath(m_session))
+             << QVariant::fromValue(QList<PortalShortcutEntry> { toggle }) << QString()
+             << QVariantMap { { QStringLiteral("handle_token"), token } };
     m_bus.asyncCall(bindCall);
 }
 

@@ -10,7 +10,11 @@
 
 Q_LOGGING_CATEGORY(lcRemote, "horvo.platform")
 
-RemoteControl::RemoteControl(RemoteTarget &target, QObject *parent) : QObject(parent), m_target(target) {}
+RemoteControl::RemoteControl(RemoteTarget &target, QObject *parent)
+    : QObject(parent)
+    , m_target(target)
+{
+}
 
 RemoteControl::~RemoteControl()
 {
@@ -40,55 +44,78 @@ bool RemoteControl::registerOn(QDBusConnection bus)
     return true;
 }
 
-void RemoteControl::Toggle() { m_target.toggleWindow(); }
-void RemoteControl::Show() { m_target.showWindow(); }
-void RemoteControl::Minimize() { m_target.minimizeWindow(); }
-QStringList RemoteControl::StartStop() { return m_target.startStop(); }
-QStringList RemoteControl::Pause() { return m_target.pause(); }
-QVariantMap RemoteControl::Status() { return m_target.status(); }
+void RemoteControl::Toggle()
+{
+    m_target.toggleWindow();
+}
+void RemoteControl::Show()
+{
+    m_target.showWindow();
+}
+void RemoteControl::Minimize()
+{
+    m_target.minimizeWindow();
+}
+QStringList RemoteControl::StartStop()
+{
+    return m_target.startStop();
+}
+QStringList RemoteControl::Pause()
+{
+    return m_target.pause();
+}
+QVariantMap RemoteControl::Status()
+{
+    return m_target.status();
+}
 
 namespace RemoteClient {
 namespace {
-QDBusMessage call(const QString &method, int timeoutMs)
-{
-    const QDBusMessage m = QDBusMessage::createMethodCall(QLatin1String(RemoteControl::kService),
-                                                          QLatin1String(RemoteControl::kPath),
-                                                          QLatin1String(RemoteControl::kInterface), method);
-    return QDBusConnection::sessionBus().call(m, QDBus::Block, timeoutMs);
-}
+    QDBusMessage call(const QString &method, int timeoutMs)
+    {
+        const QDBusMessage m = QDBusMessage::createMethodCall(QLatin1String(RemoteControl::kService),
+            QLatin1String(RemoteControl::kPath), QLatin1String(RemoteControl::kInterface), method);
+        return QDBusConnection::sessionBus().call(m, QDBus::Block, timeoutMs);
+    }
 
-bool running()
-{
-    QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
-    return bus && bus->isServiceRegistered(QLatin1String(RemoteControl::kService)).value();
-}
+    bool running()
+    {
+        QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
+        return bus && bus->isServiceRegistered(QLatin1String(RemoteControl::kService)).value();
+    }
 
-void print(FILE *to, const QString &text) { std::fprintf(to, "%s\n", qUtf8Printable(text)); }
+    void print(FILE *to, const QString &text)
+    {
+        std::fprintf(to, "%s\n", qUtf8Printable(text));
+    }
 } // namespace
 
 QString commandOf(const QString &option)
 {
-    static const QStringList options{QStringLiteral("--toggle"), QStringLiteral("--start-stop"),
-                                     QStringLiteral("--pause"), QStringLiteral("--status")};
+    static const QStringList options { QStringLiteral("--toggle"), QStringLiteral("--start-stop"),
+        QStringLiteral("--pause"), QStringLiteral("--status") };
     return options.contains(option) ? option.mid(2) : QString();
 }
 
-bool showRunning() { return running() && call(QStringLiteral("Show"), 5000).type() == QDBusMessage::ReplyMessage; }
+bool showRunning()
+{
+    return running() && call(QStringLiteral("Show"), 5000).type() == QDBusMessage::ReplyMessage;
+}
 
 int run(const QString &command)
 {
-    static const QMap<QString, QString> methods{{QStringLiteral("toggle"), QStringLiteral("Toggle")},
-                                                {QStringLiteral("start-stop"), QStringLiteral("StartStop")},
-                                                {QStringLiteral("pause"), QStringLiteral("Pause")},
-                                                {QStringLiteral("status"), QStringLiteral("Status")}};
+    static const QMap<QString, QString> methods { { QStringLiteral("toggle"), QStringLiteral("Toggle") },
+        { QStringLiteral("start-stop"), QStringLiteral("StartStop") },
+        { QStringLiteral("pause"), QStringLiteral("Pause") }, { QStringLiteral("status"), QStringLiteral("Status") } };
     const QString method = methods.value(command);
     if (method.isEmpty()) {
         print(stderr, QCoreApplication::translate("RemoteClient", "Okänt kommando: %1").arg(command));
         return 2;
     }
     if (!QDBusConnection::sessionBus().isConnected()) {
-        print(stderr, QCoreApplication::translate("RemoteClient", "Horvo kan inte nås: det finns ingen D-Bus-session (%1).")
-                          .arg(QDBusConnection::sessionBus().lastError().message()));
+        print(stderr,
+            QCoreApplication::translate("RemoteClient", "Horvo kan inte nås: det finns ingen D-Bus-session (%1).")
+                .arg(QDBusConnection::sessionBus().lastError().message()));
         return 1;
     }
     if (!running()) {
@@ -108,7 +135,7 @@ int run(const QString &command)
             : s.value(QStringLiteral("running")).toBool()                ? QStringLiteral("running")
                                                                          : QStringLiteral("idle");
         print(stdout, QStringLiteral("state: ") + state);
-        for (const char *name : {"user", "client", "task", "worked", "today"})
+        for (const char *name : { "user", "client", "task", "worked", "today" })
             print(stdout, QLatin1String(name) + QStringLiteral(": ") + s.value(QLatin1String(name)).toString());
         return 0;
     }

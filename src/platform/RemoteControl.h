@@ -11,11 +11,11 @@
 class RemoteTarget {
 public:
     virtual ~RemoteTarget() = default;
-    virtual void toggleWindow() = 0;      // the hot key's path
-    virtual void showWindow() = 0;        // the tray icon's double click
-    virtual void minimizeWindow() = 0;    // the minimise command
-    virtual QStringList startStop() = 0;  // btnStartStop
-    virtual QStringList pause() = 0;      // btnPause
+    virtual void toggleWindow() = 0; // the hot key's path
+    virtual void showWindow() = 0; // the tray icon's double click
+    virtual void minimizeWindow() = 0; // the minimise command
+    virtual QStringList startStop() = 0; // btnStartStop
+    virtual QStringList pause() = 0; // btnPause
     // running, paused (bools), user, client, task, worked, today (texts).
     virtual QVariantMap status() = 0;
 };

@@ -44,9 +44,8 @@ void keepOnScreen(QWidget *window)
         replace();
     });
     // The removed screen is still listed while the signal runs.
-    QObject::connect(app, &QGuiApplication::screenRemoved, window, [window, replace] {
-        QMetaObject::invokeMethod(window, replace, Qt::QueuedConnection);
-    });
+    QObject::connect(app, &QGuiApplication::screenRemoved, window,
+        [window, replace] { QMetaObject::invokeMethod(window, replace, Qt::QueuedConnection); });
 }
 
 } // namespace ScreenGuard

@@ -20,7 +20,7 @@ namespace {
 bool isPrivateFolder(const QString &path, bool repair)
 {
     const QByteArray p = QFile::encodeName(path);
-    struct stat st {};
+    struct stat st { };
     if (::lstat(p.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
         return false;
     if ((st.st_mode & (S_IWGRP | S_IWOTH)) == 0)

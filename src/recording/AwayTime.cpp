@@ -38,7 +38,9 @@ bool AwaySettings::store() const
 }
 
 AwayTime::AwayTime(const Clock &clock, const MonotonicClock &monotonic, IdleSource *idle)
-    : m_clock(clock), m_monotonic(monotonic), m_idle(idle)
+    : m_clock(clock)
+    , m_monotonic(monotonic)
+    , m_idle(idle)
 {
 }
 
@@ -54,10 +56,10 @@ std::optional<AwaySpan> AwayTime::span(AwayKind kind, DayTime from, DayTime to, 
 {
     if (!p.running || !m_settings.idleOn)
         return std::nullopt;
-    from = std::max({from, p.start, m_coveredUntil});
+    from = std::max({ from, p.start, m_coveredUntil });
     if (DayCount::elapsedSeconds(from, to) < qint64(m_settings.idleMinutes) * 60)
         return std::nullopt;
-    return AwaySpan{kind, from, to, p.key, p.start};
+    return AwaySpan { kind, from, to, p.key, p.start };
 }
 
 std::optional<AwaySpan> AwayTime::poll(const ShownPeriod &p)
@@ -132,7 +134,7 @@ std::optional<AwaySpan> AwayTime::forgotten(const ShownPeriod &p)
     const DayTime from = std::max(std::min(tooLong, midnight), m_coveredUntil);
     if (DayCount::elapsedSeconds(from, t) <= 0)
         return std::nullopt;
-    return AwaySpan{AwayKind::Forgotten, from, t, p.key, p.start};
+    return AwaySpan { AwayKind::Forgotten, from, t, p.key, p.start };
 }
 
 bool AwayTime::apply(MainLogic &logic, const AwaySpan &span, AwayAnswer answer)
@@ -155,16 +157,19 @@ bool AwayTime::apply(MainLogic &logic, const AwaySpan &span, AwayAnswer answer)
 
 namespace AwayTexts {
 namespace {
-// Always with the time: midnight is a likely moment here.
-QString when(DayTime t) { return DayCount::dateText(t) + QLatin1Char(' ') + DayCount::timeText(t); }
-QString hours(DayTime from, DayTime to)
-{
-    const qint64 s = std::max<qint64>(0, DayCount::elapsedSeconds(from, to));
-    return QStringLiteral("%1:%2:%3")
-        .arg(s / 3600, 2, 10, QLatin1Char('0'))
-        .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
-        .arg(s % 60, 2, 10, QLatin1Char('0'));
-}
+    // Always with the time: midnight is a likely moment here.
+    QString when(DayTime t)
+    {
+        return DayCount::dateText(t) + QLatin1Char(' ') + DayCount::timeText(t);
+    }
+    QString hours(DayTime from, DayTime to)
+    {
+        const qint64 s = std::max<qint64>(0, DayCount::elapsedSeconds(from, to));
+        return QStringLiteral("%1:%2:%3")
+            .arg(s / 3600, 2, 10, QLatin1Char('0'))
+            .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
+            .arg(s % 60, 2, 10, QLatin1Char('0'));
+    }
 } // namespace
 
 QString question(const AwaySpan &span)
@@ -174,23 +179,27 @@ QString question(const AwaySpan &span)
     QString text;
     switch (span.kind) {
     case AwayKind::Idle:
-        text = QCoreApplication::translate("AwayTexts", "Ingen inmatning från tangentbord eller mus kom mellan %1 och %2 (%3), "
-                                                        "medan tidsperioden för %4, %5 räknade.")
+        text = QCoreApplication::translate("AwayTexts",
+            "Ingen inmatning från tangentbord eller mus kom mellan %1 och %2 (%3), "
+            "medan tidsperioden för %4, %5 räknade.")
                    .arg(when(span.from), when(span.to), hours(span.from, span.to), client, task);
         break;
     case AwayKind::Sleep:
-        text = QCoreApplication::translate("AwayTexts", "Datorn sov mellan %1 och %2 (%3), medan tidsperioden för %4, %5 räknade.")
+        text = QCoreApplication::translate(
+            "AwayTexts", "Datorn sov mellan %1 och %2 (%3), medan tidsperioden för %4, %5 räknade.")
                    .arg(when(span.from), when(span.to), hours(span.from, span.to), client, task);
         break;
     case AwayKind::Forgotten:
-        text = QCoreApplication::translate("AwayTexts", "Tidsperioden för %1, %2 har räknat sedan %3 (%4). Den har räknat längre "
-                                                        "än den inställda tiden eller över midnatt och kan ha glömts. "
-                                                        "Tiden det gäller är från %5 till nu (%6).")
+        text = QCoreApplication::translate("AwayTexts",
+            "Tidsperioden för %1, %2 har räknat sedan %3 (%4). Den har räknat längre "
+            "än den inställda tiden eller över midnatt och kan ha glömts. "
+            "Tiden det gäller är från %5 till nu (%6).")
                    .arg(client, task, when(span.periodStart), hours(span.periodStart, span.to), when(span.from),
-                        hours(span.from, span.to));
+                       hours(span.from, span.to));
         break;
     }
-    return text + QStringLiteral("\n\n") + QCoreApplication::translate("AwayTexts", "Vad ska Horvo göra med den tiden?");
+    return text + QStringLiteral("\n\n")
+        + QCoreApplication::translate("AwayTexts", "Vad ska Horvo göra med den tiden?");
 }
 
 QString stopButton(const AwaySpan &span)

@@ -12,8 +12,8 @@ class MainLogic;
 
 // The away-time settings, stored under the settings key.
 struct AwaySettings {
-    bool idleOn = true;      // ask about idle time and sleep
-    int idleMinutes = 10;    // away this long before Horvo asks
+    bool idleOn = true; // ask about idle time and sleep
+    int idleMinutes = 10; // away this long before Horvo asks
     bool forgottenOn = true; // point out periods running too long or past midnight
     int forgottenHours = 10;
 
@@ -74,10 +74,10 @@ private:
     IdleSource *m_idle;
     AwaySettings m_settings;
     std::optional<DayTime> m_idleFrom; // input stopped here, with the period running
-    std::optional<DayTime> m_sleepAt;  // the system said it goes to sleep
+    std::optional<DayTime> m_sleepAt; // the system said it goes to sleep
     DayTime m_lastWall = 0;
     qint64 m_lastMono = -1;
-    DayTime m_coveredUntil = 0;     // nothing before this is asked about again
+    DayTime m_coveredUntil = 0; // nothing before this is asked about again
     QSet<QString> m_answeredPeriods; // key + start of forgotten periods answered
 };
 

@@ -10,7 +10,10 @@
 namespace FirstStart {
 
 namespace {
-QString text(const char *source) { return QCoreApplication::translate("FirstStart", source); }
+    QString text(const char *source)
+    {
+        return QCoreApplication::translate("FirstStart", source);
+    }
 } // namespace
 
 Registers read(TDatabase &db)
@@ -40,10 +43,14 @@ Step next(const Registers &r)
 QString guideLine(Step step)
 {
     switch (step) {
-    case Step::Users: return text(QT_TRANSLATE_NOOP("FirstStart", "&Börja: lägg till användare..."));
-    case Step::Clients: return text(QT_TRANSLATE_NOOP("FirstStart", "&Börja: lägg till uppdragsgivare..."));
-    case Step::Tasks: return text(QT_TRANSLATE_NOOP("FirstStart", "&Börja: lägg till arbetsuppgifter..."));
-    case Step::None: break;
+    case Step::Users:
+        return text(QT_TRANSLATE_NOOP("FirstStart", "&Börja: lägg till användare..."));
+    case Step::Clients:
+        return text(QT_TRANSLATE_NOOP("FirstStart", "&Börja: lägg till uppdragsgivare..."));
+    case Step::Tasks:
+        return text(QT_TRANSLATE_NOOP("FirstStart", "&Börja: lägg till arbetsuppgifter..."));
+    case Step::None:
+        break;
     }
     return QString();
 }
@@ -63,7 +70,8 @@ QString guideHint(Step step)
         return text(QT_TRANSLATE_NOOP("FirstStart",
             "Det finns inga arbetsuppgifter ännu. Klicka eller tryck Alt+B för att lägga till dem "
             "(senare under Mer >>> → Inställningar → Arbetsuppgifter...)."));
-    case Step::None: break;
+    case Step::None:
+        break;
     }
     return QString();
 }
@@ -72,19 +80,24 @@ QString missingAtStart(bool userChosen, bool clientChosen, bool taskChosen, cons
 {
     QStringList lines;
     if (!userChosen) {
-        lines << (r.users ? text(QT_TRANSLATE_NOOP("FirstStart", "Ingen användare är vald: välj en under Mer >>> (Alt+A)."))
-                          : text(QT_TRANSLATE_NOOP("FirstStart",
-                              "Det finns inga användare: lägg till dem under Mer >>> → Inställningar → Användare...")));
+        lines << (r.users
+                ? text(QT_TRANSLATE_NOOP("FirstStart", "Ingen användare är vald: välj en under Mer >>> (Alt+A)."))
+                : text(QT_TRANSLATE_NOOP("FirstStart",
+                    "Det finns inga användare: lägg till dem under Mer >>> → Inställningar → Användare...")));
     }
     if (!clientChosen) {
-        lines << (r.clients ? text(QT_TRANSLATE_NOOP("FirstStart", "Ingen uppdragsgivare är vald: välj en i den första listan (Alt+1)."))
-                            : text(QT_TRANSLATE_NOOP("FirstStart",
-                                "Det finns inga uppdragsgivare: lägg till dem under Mer >>> → Inställningar → Uppdragsgivare...")));
+        lines << (r.clients
+                ? text(QT_TRANSLATE_NOOP(
+                    "FirstStart", "Ingen uppdragsgivare är vald: välj en i den första listan (Alt+1)."))
+                : text(QT_TRANSLATE_NOOP("FirstStart",
+                    "Det finns inga uppdragsgivare: lägg till dem under Mer >>> → Inställningar → Uppdragsgivare...")));
     }
     if (!taskChosen) {
-        lines << (r.tasks ? text(QT_TRANSLATE_NOOP("FirstStart", "Ingen arbetsuppgift är vald: välj en i den andra listan (Alt+2)."))
+        lines << (r.tasks ? text(QT_TRANSLATE_NOOP(
+                      "FirstStart", "Ingen arbetsuppgift är vald: välj en i den andra listan (Alt+2)."))
                           : text(QT_TRANSLATE_NOOP("FirstStart",
-                              "Det finns inga arbetsuppgifter: lägg till dem under Mer >>> → Inställningar → Arbetsuppgifter...")));
+                              "Det finns inga arbetsuppgifter: lägg till dem under Mer >>> → Inställningar → "
+                              "Arbetsuppgifter...")));
     }
     return lines.join(QLatin1Char('\n'));
 }

@@ -14,9 +14,15 @@ Language fromSetting(const QString &value)
     return value.compare(QLatin1String("Swedish"), Qt::CaseInsensitive) == 0 ? Language::Swedish : Language::English;
 }
 
-QString settingText(Language l) { return l == Language::Swedish ? QStringLiteral("Swedish") : QStringLiteral("English"); }
+QString settingText(Language l)
+{
+    return l == Language::Swedish ? QStringLiteral("Swedish") : QStringLiteral("English");
+}
 
-QString moduleCode(Language l) { return l == Language::Swedish ? QStringLiteral("SVE") : QStringLiteral("ENU"); }
+QString moduleCode(Language l)
+{
+    return l == Language::Swedish ? QStringLiteral("SVE") : QStringLiteral("ENU");
+}
 
 QString findModule(const QString &programPath, Language l)
 {
@@ -24,9 +30,10 @@ QString findModule(const QString &programPath, Language l)
     const QString code = moduleCode(l);
     const QDir dir = program.absoluteDir();
     // "Horvo" keeps its name; a program file with an extension has it replaced.
-    const QString base = program.fileName().contains(QLatin1Char('.')) ? program.completeBaseName() : program.fileName();
+    const QString base
+        = program.fileName().contains(QLatin1Char('.')) ? program.completeBaseName() : program.fileName();
     const QStringList files = dir.entryList(QDir::Files);
-    for (const QString &ext : {code, code.left(2)}) {
+    for (const QString &ext : { code, code.left(2) }) {
         const QString wanted = base + QLatin1Char('.') + ext;
         for (const QString &f : files) {
             if (f.compare(wanted, Qt::CaseInsensitive) == 0)

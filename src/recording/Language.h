@@ -10,7 +10,7 @@ namespace Languages {
 // "Swedish" in any letter case selects Swedish; anything else, or nothing, English.
 Language fromSetting(const QString &value);
 QString settingText(Language l); // "English" / "Swedish"
-QString moduleCode(Language l);  // "ENU" / "SVE"
+QString moduleCode(Language l); // "ENU" / "SVE"
 // The module file for the program file: its extension replaced by the module
 // code, else by the code's first two letters, matched without regard to letter
 // case. Empty when there is none.

@@ -22,7 +22,10 @@ const QString kZero = QStringLiteral("00:00:00");
 } // namespace
 
 MainLogic::MainLogic(MainUi &ui, const Clock &clock, QObject *parent)
-    : QObject(parent), m_ui(ui), m_clock(clock), m_engine(dbMain, ui, clock)
+    : QObject(parent)
+    , m_ui(ui)
+    , m_clock(clock)
+    , m_engine(dbMain, ui, clock)
 {
     const QString none = Str(65130);
     cbCurrentUser.reset(none);
@@ -31,8 +34,8 @@ MainLogic::MainLogic(MainUi &ui, const Clock &clock, QObject *parent)
     cbDefaultCom.reset(none);
     cbDefaultProject.reset(none);
     cbDefaultCom.enabled = cbDefaultProject.enabled = false;
-    btnStartStop = {0, BtnImage::Start, Str(65151)};
-    btnPause = {0, BtnImage::PauseInactive, Str(65121)};
+    btnStartStop = { 0, BtnImage::Start, Str(65151) };
+    btnPause = { 0, BtnImage::PauseInactive, Str(65121) };
     lblCurrentUser = Str(65131);
     lblCurrent = lblTotal = kZero;
     Caption = Str(65128);
@@ -40,8 +43,10 @@ MainLogic::MainLogic(MainUi &ui, const Clock &clock, QObject *parent)
 
 MainLogic::~MainLogic() = default;
 
-DayTime MainLogic::now() const { return DayCount::fromQDateTime(m_clock.now()); }
-
+DayTime MainLogic::now() const
+{
+    return DayCount::fromQDateTime(m_clock.now());
+}
 
 bool MainLogic::FormCreate()
 {
@@ -75,8 +80,7 @@ bool MainLogic::FormCreate()
     }
     // A new, empty database (a fresh server database, typically) gets Horvo's
     // tables only when the user says so.
-    if (noSchema
-        && m_ui.askYesNo(Str(65153), error + QStringLiteral("\n\n") + tr("Vill du skapa tabellerna nu?"))) {
+    if (noSchema && m_ui.askYesNo(Str(65153), error + QStringLiteral("\n\n") + tr("Vill du skapa tabellerna nu?"))) {
         try {
             Schema::CreateRegisterTables(dbMain);
             dbMain.connect();
@@ -119,7 +123,7 @@ bool MainLogic::CheckConnection()
             qCWarning(lcData) << "connecting again failed:" << e.message();
             if (wasConnected) // otherwise the caller says there is no connection
                 m_ui.message(tr("Förbindelsen med databasen är bruten och kunde inte tas upp igen.\n%1\n\n"
-                            "Försök igen när databasen går att nå; Horvo ansluter då av sig själv.")
+                                "Försök igen när databasen går att nå; Horvo ansluter då av sig själv.")
                                  .arg(e.message()));
             return false;
         }
@@ -133,12 +137,12 @@ void MainLogic::LoadLists()
         for (ListState *l : lists)
             l->items << labels;
     };
-    for (ListState *l : {&cbUppdragsgivare, &cbDefaultCom, &cbCurrentUser, &cbProjekt, &cbDefaultProject})
+    for (ListState *l : { &cbUppdragsgivare, &cbDefaultCom, &cbCurrentUser, &cbProjekt, &cbDefaultProject })
         l->reset(none);
     try {
-        fill(RegisterLabels::clients(dbMain), {&cbUppdragsgivare, &cbDefaultCom});
-        fill(RegisterLabels::users(dbMain), {&cbCurrentUser});
-        fill(RegisterLabels::tasks(dbMain), {&cbProjekt, &cbDefaultProject});
+        fill(RegisterLabels::clients(dbMain), { &cbUppdragsgivare, &cbDefaultCom });
+        fill(RegisterLabels::users(dbMain), { &cbCurrentUser });
+        fill(RegisterLabels::tasks(dbMain), { &cbProjekt, &cbDefaultProject });
     } catch (const DbError &e) {
         m_ui.message(e.message());
     }
@@ -198,8 +202,8 @@ bool MainLogic::FormCloseQuery()
     if (!reg->OpenKey(Keys::Time, false))
         return true;
     const QStringList names = reg->GetValueNames();
-    const bool paused = std::any_of(names.begin(), names.end(),
-                                    [](const QString &n) { return n.contains(OpenPeriods::kPauseStart); });
+    const bool paused = std::any_of(
+        names.begin(), names.end(), [](const QString &n) { return n.contains(OpenPeriods::kPauseStart); });
     return !paused || m_ui.askYesNo(Str(65153), Str(65146));
 }
 
@@ -267,7 +271,10 @@ void MainLogic::cbDefaultProjectChange()
         reg->WriteString(Val::DefaultProject, EntryLabel::numberText(cbDefaultProject.text()));
 }
 
-void MainLogic::setListsEnabled(bool on) { cbUppdragsgivare.enabled = cbProjekt.enabled = on; }
+void MainLogic::setListsEnabled(bool on)
+{
+    cbUppdragsgivare.enabled = cbProjekt.enabled = on;
+}
 
 void MainLogic::JumpTo(const QString &clientLabel, const QString &taskLabel)
 {
@@ -382,7 +389,8 @@ QString MainLogic::PeriodKey() const
 {
     if (!m_shownKey.isEmpty())
         return m_shownKey;
-    return cbCurrentUser.text() + QStringLiteral(";;") + cbUppdragsgivare.text() + QStringLiteral(";;") + cbProjekt.text();
+    return cbCurrentUser.text() + QStringLiteral(";;") + cbUppdragsgivare.text() + QStringLiteral(";;")
+        + cbProjekt.text();
 }
 
 bool MainLogic::StatusWindowWanted()
@@ -402,15 +410,18 @@ QString MainLogic::PasswordOf(int userNr)
 
 QString MainLogic::StatusText() const
 {
-    return StrArgs(65123, {lblCurrentUser, cbProjekt.text(), lblCurrent});
+    return StrArgs(65123, { lblCurrentUser, cbProjekt.text(), lblCurrent });
 }
 
-DayTime MainLogic::GetTodayTotal(const QString &userNr) { return m_engine.todayTotal(userNr); }
+DayTime MainLogic::GetTodayTotal(const QString &userNr)
+{
+    return m_engine.todayTotal(userNr);
+}
 
 void MainLogic::setRunningButtons()
 {
-    btnStartStop = {1, BtnImage::Stop, Str(65120)};
-    btnPause = {0, BtnImage::Pause, Str(65121)};
+    btnStartStop = { 1, BtnImage::Stop, Str(65120) };
+    btnPause = { 0, BtnImage::Pause, Str(65121) };
 }
 
 void MainLogic::btnStartStopClick()
@@ -457,8 +468,8 @@ void MainLogic::btnStartStopClick()
 void MainLogic::setIdleControls()
 {
     timerRunning = false;
-    btnStartStop = {0, BtnImage::Start, Str(65151)};
-    btnPause = {0, BtnImage::PauseInactive, Str(65121)};
+    btnStartStop = { 0, BtnImage::Start, Str(65151) };
+    btnPause = { 0, BtnImage::PauseInactive, Str(65121) };
     Caption = Str(65128);
     setListsEnabled(true);
     btnmemoVisible = false;
@@ -482,14 +493,15 @@ bool MainLogic::DiscardPeriod()
         return false;
     const QString key = PeriodKey();
     const auto stored = m_engine.read(key);
-    const QString since = stored ? DayCount::dateText(stored->start) + QLatin1Char(' ') + DayCount::timeText(stored->start)
-                                 : QStringLiteral("?");
+    const QString since = stored
+        ? DayCount::dateText(stored->start) + QLatin1Char(' ') + DayCount::timeText(stored->start)
+        : QStringLiteral("?");
     // No is the default: Enter must never throw recorded time away.
     if (!m_ui.askYesNo(Str(65153),
-                       tr("Tidsperioden för %1, %2, startad %3, tas bort utan att sparas. "
-                          "Den tid den har räknat går förlorad.\n\nVill du kassera tidsperioden?")
-                           .arg(cbUppdragsgivare.text(), cbProjekt.text(), since),
-                       MainUi::DefaultNo))
+            tr("Tidsperioden för %1, %2, startad %3, tas bort utan att sparas. "
+               "Den tid den har räknat går förlorad.\n\nVill du kassera tidsperioden?")
+                .arg(cbUppdragsgivare.text(), cbProjekt.text(), since),
+            MainUi::DefaultNo))
         return false;
     if (!m_engine.discard(key, CurrentUserNr))
         return false;
@@ -504,8 +516,8 @@ bool MainLogic::DiscardPeriod()
 bool MainLogic::StartPeriod()
 {
     const QString key = PeriodKey();
-    const QString price = m_engine.priceOf(Numbers::parseInt(CurrentClientNr).value_or(0), cbCurrentUser.text(),
-                                           cbProjekt.text());
+    const QString price
+        = m_engine.priceOf(Numbers::parseInt(CurrentClientNr).value_or(0), cbCurrentUser.text(), cbProjekt.text());
     if (!m_engine.start(key, CurrentUserNr, StartTime, price))
         return false;
     m_shownKey = key;
@@ -516,7 +528,7 @@ void MainLogic::PausePeriod()
 {
     if (!m_engine.pause(PeriodKey(), CurrentUserNr))
         return;
-    btnPause = {1, BtnImage::Pause, Str(65122)};
+    btnPause = { 1, BtnImage::Pause, Str(65122) };
     setListsEnabled(true);
     Caption = Str(65129);
     btnmemoVisible = false;
@@ -594,11 +606,11 @@ void MainLogic::checkFutureStart()
     const QString startText = DayCount::dateText(StartTime) + QLatin1Char(' ') + DayCount::timeText(StartTime);
     const QString nowText = DayCount::dateText(t) + QLatin1Char(' ') + DayCount::timeText(t);
     if (!m_ui.askYesNo(Str(65153),
-                       tr("Tidsperioden startade %1, men datorns klocka visar nu %2. Klockan kan ha ställts om.\n\n"
-                          "Vill du att tidsperioden räknas från och med nu?\n\n"
-                          "Svarar du Nej behålls starttiden: tidsperioden står på 00:00:00 tills klockan når den, "
-                          "och den sparade perioden kan rättas i fönstret för korrigeringar.")
-                           .arg(startText, nowText)))
+            tr("Tidsperioden startade %1, men datorns klocka visar nu %2. Klockan kan ha ställts om.\n\n"
+               "Vill du att tidsperioden räknas från och med nu?\n\n"
+               "Svarar du Nej behålls starttiden: tidsperioden står på 00:00:00 tills klockan når den, "
+               "och den sparade perioden kan rättas i fönstret för korrigeringar.")
+                .arg(startText, nowText)))
         return;
     if (!m_engine.restartFromNow(key))
         return;
@@ -699,8 +711,8 @@ void MainLogic::restorePaused(const QString &key, const PeriodEngine::Stored &st
     const DayTime worked = std::max(0.0, PeriodTimes::span(StartTime, now()) - PauseTotal);
     lblCurrent = DayCount::timeText(worked);
     lblTotal = DayCount::timeText(worked + TodayTotal);
-    btnPause = {1, BtnImage::Pause, Str(65122)};
-    btnStartStop = {1, BtnImage::Stop, Str(65120)};
+    btnPause = { 1, BtnImage::Pause, Str(65122) };
+    btnStartStop = { 1, BtnImage::Stop, Str(65120) };
     Caption = Str(65129);
     btnmemoVisible = false;
     setListsEnabled(true);
@@ -723,7 +735,8 @@ bool MainLogic::passwordAccepted(const QString &nr)
         psw = PasswordOf(*userNr);
     } catch (const DbError &e) {
         qCWarning(lcData) << "password of user" << *userNr << "not read:" << e.message();
-        m_ui.message(tr("Användarens lösenord kunde inte läsas, så användaren kan inte väljas nu.\n%1").arg(e.message()));
+        m_ui.message(
+            tr("Användarens lösenord kunde inte läsas, så användaren kan inte väljas nu.\n%1").arg(e.message()));
         return false;
     }
     if (!psw.isEmpty() && m_ui.askPassword(*userNr) != 1) {
@@ -774,9 +787,10 @@ void MainLogic::cbCurrentUserChange()
     lblCurrentUser = cbCurrentUser.text();
     if (!running && timeOpen) {
         // The selection's paused period, found by the numbers in its labels.
-        const QString key = OpenPeriods::findKey(time->GetValueNames(), EntryLabel::number(cbCurrentUser.text()).value_or(-1),
-                                                 EntryLabel::number(cbUppdragsgivare.text()).value_or(-1),
-                                                 EntryLabel::number(cbProjekt.text()).value_or(-1));
+        const QString key
+            = OpenPeriods::findKey(time->GetValueNames(), EntryLabel::number(cbCurrentUser.text()).value_or(-1),
+                EntryLabel::number(cbUppdragsgivare.text()).value_or(-1),
+                EntryLabel::number(cbProjekt.text()).value_or(-1));
         if (const auto paused = key.isEmpty() ? std::nullopt : m_engine.read(key); paused && paused->pauseStart)
             restorePaused(key, *paused);
     }

@@ -23,7 +23,7 @@ struct ListState {
     QString text() const { return index >= 0 && index < items.size() ? items.at(index) : QString(); }
     void reset(const QString &first)
     {
-        items = QStringList{first};
+        items = QStringList { first };
         index = 0;
     }
 };

@@ -16,7 +16,7 @@ public:
     explicit NoteDebounce(std::function<void()> write, int pauseMs = kPauseMs, QObject *parent = nullptr);
 
     void edited();
-    void flush();   // writes now when an edit waits
+    void flush(); // writes now when an edit waits
     void discard(); // the edit waiting is replaced by the program: nothing to write
     bool pending() const { return m_pending; }
 

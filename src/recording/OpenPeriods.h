@@ -21,7 +21,10 @@ inline const QString kNote = QStringLiteral(";;-A");
 // insert. Only a period carrying it looks for its row, so a stop repeated after
 // a crash saves it once and a new period is never taken for an old one.
 inline const QString kStopMark = QStringLiteral(";;-E");
-inline QString activeName(const QString &userNr) { return QStringLiteral("Active") + userNr; }
+inline QString activeName(const QString &userNr)
+{
+    return QStringLiteral("Active") + userNr;
+}
 
 enum class Part { User = 0, Client = 1, Task = 2 };
 

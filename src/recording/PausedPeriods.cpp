@@ -15,7 +15,7 @@ const QString kColon = QStringLiteral(": ");
 
 QString blockTitle(int n)
 {
-    return StrArgs(65089, {QString::number(n)});
+    return StrArgs(65089, { QString::number(n) });
 }
 
 } // namespace

@@ -45,18 +45,26 @@ std::optional<DayTime> readStart(TRegistry &reg, const QString &key)
 Changes stateRemoval(TRegistry &reg, const QString &key, const QString &userNr)
 {
     Changes gone;
-    for (const QString &suffix : {S, C, PS, P, A, E})
-        gone.append({key + suffix, std::nullopt});
+    for (const QString &suffix : { S, C, PS, P, A, E })
+        gone.append({ key + suffix, std::nullopt });
     const QString active = activeName(userNr);
     if (reg.ReadString(active) == key + S)
-        gone.append({active, std::nullopt});
+        gone.append({ active, std::nullopt });
     return gone;
 }
 } // namespace
 
-PeriodEngine::PeriodEngine(TDatabase &db, MainUi &ui, const Clock &clock) : m_db(db), m_ui(ui), m_clock(clock) {}
+PeriodEngine::PeriodEngine(TDatabase &db, MainUi &ui, const Clock &clock)
+    : m_db(db)
+    , m_ui(ui)
+    , m_clock(clock)
+{
+}
 
-DayTime PeriodEngine::now() const { return DayCount::fromQDateTime(m_clock.now()); }
+DayTime PeriodEngine::now() const
+{
+    return DayCount::fromQDateTime(m_clock.now());
+}
 
 std::optional<PeriodEngine::Stored> PeriodEngine::read(const QString &key) const
 {
@@ -87,15 +95,12 @@ bool PeriodEngine::start(const QString &key, const QString &userNr, DayTime at, 
     // A period is either fully started or not at all, whenever the program
     // may die; values an earlier period of the key left go in the same change.
     if (open
-        && reg->WriteStrings({{key + PS, std::nullopt},
-                              {key + P, std::nullopt},
-                              {key + A, std::nullopt},
-                              {key + S, DayCount::dateTimeText(at)},
-                              {activeName(userNr), key + S},
-                              {key + C, price}}))
+        && reg->WriteStrings({ { key + PS, std::nullopt }, { key + P, std::nullopt }, { key + A, std::nullopt },
+            { key + S, DayCount::dateTimeText(at) }, { activeName(userNr), key + S }, { key + C, price } }))
         return true;
     qCWarning(lcSettings) << "start of" << key << "not stored:" << reg->LastError();
-    m_ui.message(tr("Tidsperioden kunde inte startas: den gick inte att spara i inställningarna.\n%1").arg(reg->LastError()));
+    m_ui.message(
+        tr("Tidsperioden kunde inte startas: den gick inte att spara i inställningarna.\n%1").arg(reg->LastError()));
     return false;
 }
 
@@ -103,7 +108,7 @@ bool PeriodEngine::pause(const QString &key, const QString &userNr)
 {
     auto reg = NewRegistry();
     if (reg->OpenKey(Keys::Time, true)
-        && reg->WriteStrings({{key + PS, DayCount::dateTimeText(now())}, {activeName(userNr), std::nullopt}}))
+        && reg->WriteStrings({ { key + PS, DayCount::dateTimeText(now()) }, { activeName(userNr), std::nullopt } }))
         return true;
     qCWarning(lcSettings) << "pause of" << key << "not stored:" << reg->LastError();
     m_ui.message(tr("Pausen kunde inte sparas i inställningarna; tidsperioden fortsätter.\n%1").arg(reg->LastError()));
@@ -121,9 +126,8 @@ std::optional<DayTime> PeriodEngine::resume(const QString &key, const QString &u
     // The finished pause and the end of the pause change together, so a crash
     // can never count the same pause twice.
     if (open
-        && reg->WriteStrings({{key + P, DayCount::dateTimeText(total)},
-                              {key + PS, std::nullopt},
-                              {activeName(userNr), key + S}}))
+        && reg->WriteStrings({ { key + P, DayCount::dateTimeText(total) }, { key + PS, std::nullopt },
+            { activeName(userNr), key + S } }))
         return readTime(*reg, key + P).value_or(total); // whole seconds, as stored
     qCWarning(lcSettings) << "resume of" << key << "not stored:" << reg->LastError();
     m_ui.message(tr("Tidsperioden kunde inte återupptas: det gick inte att spara i inställningarna. "
@@ -136,12 +140,13 @@ std::optional<DayTime> PeriodEngine::addPause(const QString &key, qint64 seconds
 {
     auto reg = NewRegistry();
     const bool open = reg->OpenKey(Keys::Time, true);
-    const DayTime total =
-        std::max(0.0, open ? readTime(*reg, key + P).value_or(0) : 0) + DayCount::fromSeconds(double(seconds));
+    const DayTime total
+        = std::max(0.0, open ? readTime(*reg, key + P).value_or(0) : 0) + DayCount::fromSeconds(double(seconds));
     if (open && reg->WriteString(key + P, DayCount::dateTimeText(total)))
         return readTime(*reg, key + P).value_or(total);
     qCWarning(lcSettings) << "pause added to" << key << "not stored:" << reg->LastError();
-    m_ui.message(tr("Pausen kunde inte sparas i inställningarna; tidsperioden är oförändrad.\n%1").arg(reg->LastError()));
+    m_ui.message(
+        tr("Pausen kunde inte sparas i inställningarna; tidsperioden är oförändrad.\n%1").arg(reg->LastError()));
     return std::nullopt;
 }
 
@@ -153,7 +158,7 @@ DayTime PeriodEngine::foldPause(const QString &key, const Stored &stored)
     const DayTime total = stored.pauses + span(std::max(*stored.pauseStart, stored.start), t);
     auto reg = NewRegistry();
     if (!reg->OpenKey(Keys::Time, true)
-        || !reg->WriteStrings({{key + P, DayCount::dateTimeText(total)}, {key + PS, DayCount::dateTimeText(t)}}))
+        || !reg->WriteStrings({ { key + P, DayCount::dateTimeText(total) }, { key + PS, DayCount::dateTimeText(t) } }))
         qCWarning(lcSettings) << "pause of" << key << "not folded:" << reg->LastError();
     return total;
 }
@@ -161,8 +166,7 @@ DayTime PeriodEngine::foldPause(const QString &key, const Stored &stored)
 // Runs a database step; a step that fails because the connection was lost
 // (a server restart, a file that was read-only) runs once more on a new
 // connection. Throws the step's DbError when that does not help.
-template <typename Step>
-void PeriodEngine::withReconnect(Step step)
+template <typename Step> void PeriodEngine::withReconnect(Step step)
 {
     try {
         step();
@@ -192,12 +196,13 @@ bool PeriodEngine::reconnect()
 // that. A stop repeated after a crash anywhere in between uses the same times
 // and finds the row it may have inserted, so a stopped period is saved
 // exactly once and is always in one of the two places.
-PeriodEngine::StopResult PeriodEngine::stop(const QString &key, const QString &userNr, int client, int task,
-                                            std::optional<DayTime> at, DayTime *pause)
+PeriodEngine::StopResult PeriodEngine::stop(
+    const QString &key, const QString &userNr, int client, int task, std::optional<DayTime> at, DayTime *pause)
 {
     auto reg = NewRegistry();
     if (!reg->OpenKey(Keys::Time, true)) {
-        m_ui.message(tr("Tidsperioden kunde inte stoppas: inställningarna gick inte att öppna.\n%1").arg(reg->LastError()));
+        m_ui.message(
+            tr("Tidsperioden kunde inte stoppas: inställningarna gick inte att öppna.\n%1").arg(reg->LastError()));
         return StopResult::Failed;
     }
     const auto start = readStart(*reg, key);
@@ -210,23 +215,25 @@ PeriodEngine::StopResult PeriodEngine::stop(const QString &key, const QString &u
     }
     auto mark = OpenPeriods::parseMark(reg->ReadString(key + E));
     if (!mark) {
-        const auto times =
-            PeriodTimes::atStop(*start, at.value_or(now()), readTime(*reg, key + P).value_or(0), readTime(*reg, key + PS));
+        const auto times = PeriodTimes::atStop(
+            *start, at.value_or(now()), readTime(*reg, key + P).value_or(0), readTime(*reg, key + PS));
         qint64 lastId = 0;
         try {
             withReconnect([&] {
                 auto q = NewQuery(m_db);
                 q->SetSQL(Sql::PeriodLastId(*table));
                 q->Open();
-                lastId = q->Eof() || q->FieldIsNull(QStringLiteral("LastId")) ? 0 : q->FieldInt(QStringLiteral("LastId"));
+                lastId
+                    = q->Eof() || q->FieldIsNull(QStringLiteral("LastId")) ? 0 : q->FieldInt(QStringLiteral("LastId"));
             });
         } catch (const DbError &e) {
             qCWarning(lcData) << "stop of" << key << ": period table not read:" << e.message();
-            m_ui.message(tr("Tidsperioden kunde inte sparas i databasen. Den är fortfarande öppen; försök att stoppa den igen.\n%1")
+            m_ui.message(tr(
+                "Tidsperioden kunde inte sparas i databasen. Den är fortfarande öppen; försök att stoppa den igen.\n%1")
                              .arg(e.message()));
             return StopResult::Failed;
         }
-        mark = StopMark{times.end, times.pause, lastId};
+        mark = StopMark { times.end, times.pause, lastId };
         if (!reg->WriteString(key + E, OpenPeriods::markText(*mark))) {
             qCWarning(lcSettings) << "stop mark of" << key << "not stored:" << reg->LastError();
             m_ui.message(tr("Tidsperioden kunde inte stoppas: inställningarna gick inte att skriva. "
@@ -246,7 +253,7 @@ PeriodEngine::StopResult PeriodEngine::stop(const QString &key, const QString &u
 // the period's values. loud: the user pressed Stop and is told every failure;
 // otherwise (a stop finished later) failures are only logged.
 bool PeriodEngine::finishStop(TRegistry &reg, const QString &key, const QString &userNr, int client, int task,
-                              DayTime start, const StopMark &mark, bool loud)
+    DayTime start, const StopMark &mark, bool loud)
 {
     const PeriodTable table(Numbers::parseInt(userNr).value_or(0));
     const QString note = reg.ReadString(key + A);
@@ -290,9 +297,10 @@ bool PeriodEngine::finishStop(TRegistry &reg, const QString &key, const QString 
     if (!reg.WriteStrings(stateRemoval(reg, key, userNr))) {
         qCWarning(lcSettings) << "saved period" << key << "not removed from the store:" << reg.LastError();
         if (loud)
-            m_ui.message(tr("Tidsperioden är sparad, men den kunde inte tas bort ur inställningarna. Horvo tar bort den "
-                            "när inställningarna går att skriva igen; den sparas inte två gånger.\n%1")
-                             .arg(reg.LastError()));
+            m_ui.message(
+                tr("Tidsperioden är sparad, men den kunde inte tas bort ur inställningarna. Horvo tar bort den "
+                   "när inställningarna går att skriva igen; den sparas inte två gånger.\n%1")
+                    .arg(reg.LastError()));
     }
     if (!price && loud)
         m_ui.message(tr("Timpriset \"%1\" för tidsperioden är inte ett tal. Tidsperioden sparades med priset 0; "
@@ -335,10 +343,10 @@ bool PeriodEngine::restartFromNow(const QString &key)
 {
     const QString t = DayCount::dateTimeText(now());
     auto reg = NewRegistry();
-    Changes changes{{key + S, t}, {key + P, std::nullopt}};
+    Changes changes { { key + S, t }, { key + P, std::nullopt } };
     const bool open = reg->OpenKey(Keys::Time, true);
     if (open && reg->ValueExists(key + PS))
-        changes.append({key + PS, t});
+        changes.append({ key + PS, t });
     if (open && reg->WriteStrings(changes))
         return true;
     qCWarning(lcSettings) << "new start of" << key << "not stored:" << reg->LastError();

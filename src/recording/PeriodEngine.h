@@ -31,10 +31,10 @@ public:
     // An open period as stored.
     struct Stored {
         DayTime start = 0;
-        DayTime pauses = 0;                // finished pauses, never negative
+        DayTime pauses = 0; // finished pauses, never negative
         std::optional<DayTime> pauseStart; // set while it is paused
         QString note;
-        bool stopPending = false;          // a stop was begun but not finished
+        bool stopPending = false; // a stop was begun but not finished
     };
     // nullopt when its start is missing or no clock could have written it.
     std::optional<Stored> read(const QString &key) const;
@@ -62,7 +62,7 @@ public:
     // Saved also when only the clean-up of the store failed: the stop mark
     // keeps the period from being saved twice. pause receives the saved pause.
     StopResult stop(const QString &key, const QString &userNr, int client, int task,
-                    std::optional<DayTime> at = std::nullopt, DayTime *pause = nullptr);
+        std::optional<DayTime> at = std::nullopt, DayTime *pause = nullptr);
     // Stops begun and not finished (the program died, the database or the
     // store refused) are finished; failures are logged, not shown.
     void finishPendingStops();
@@ -83,7 +83,7 @@ public:
 
 private:
     bool finishStop(TRegistry &reg, const QString &key, const QString &userNr, int client, int task, DayTime start,
-                    const OpenPeriods::StopMark &mark, bool loud);
+        const OpenPeriods::StopMark &mark, bool loud);
     template <typename Step> void withReconnect(Step step);
     bool reconnect();
 

@@ -28,7 +28,7 @@ StopTimes atStop(DayTime start, DayTime t, DayTime pauses, std::optional<DayTime
         end = start; // only across a daylight-saving change back
     const DayTime length = span(start, end);
     pause = std::min(pause, length);
-    return {end, pause, length - pause};
+    return { end, pause, length - pause };
 }
 
 DayTime worked(DayTime start, DayTime end, DayTime pause)

@@ -117,8 +117,8 @@ void FollowRename(EditorUi &ui, OpenPeriods::Part part, const std::optional<QStr
     QString error;
     if (oldLabel && !OpenPeriods::relabel(part, *oldLabel, newLabel, &error))
         ui.message(QCoreApplication::translate("EditorCommon",
-                                               "Ändringen sparades, men de öppna tidsperioderna kunde inte få det nya "
-                                               "namnet i inställningarna.\n%1")
+            "Ändringen sparades, men de öppna tidsperioderna kunde inte få det nya "
+            "namnet i inställningarna.\n%1")
                        .arg(error));
 }
 

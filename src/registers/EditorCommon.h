@@ -43,7 +43,8 @@ bool AllowedNameOrFocus(EditorUi &ui, const QString &name, const QString &contro
 std::optional<QString> StoredLabel(TDatabase &db, const QString &sql, int nr, const QString &nameField);
 // After a save: open periods under the record's old label take its new one.
 // A refused settings store is reported; the saved record stays.
-void FollowRename(EditorUi &ui, OpenPeriods::Part part, const std::optional<QString> &oldLabel, const QString &newLabel);
+void FollowRename(
+    EditorUi &ui, OpenPeriods::Part part, const std::optional<QString> &oldLabel, const QString &newLabel);
 
 // Stores the record with number nr as write writes it, on the query it gets:
 // when existsSql (parameter :P1 = nr) finds a stored row, only after replace

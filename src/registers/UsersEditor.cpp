@@ -60,11 +60,11 @@ bool UsersEditor::btnSaveClick()
             if (!m_ui.askYesNo(Str(65153), Str(65154)))
                 return false;
         }
-        const auto oldLabel = exists ? EditorCommon::StoredLabel(m_db, Sql::UserByNr(), nr, QStringLiteral("FullNamn"))
-                                     : std::nullopt;
+        const auto oldLabel
+            = exists ? EditorCommon::StoredLabel(m_db, Sql::UserByNr(), nr, QStringLiteral("FullNamn")) : std::nullopt;
         save(nr, exists);
-        EditorCommon::FollowRename(m_ui, OpenPeriods::Part::User, oldLabel,
-                                   EntryLabel::make(edName + QLatin1Char(' ') + edEfternamn, nr));
+        EditorCommon::FollowRename(
+            m_ui, OpenPeriods::Part::User, oldLabel, EntryLabel::make(edName + QLatin1Char(' ') + edEfternamn, nr));
         LoadUsers();
     } catch (const DbError &e) {
         m_ui.message(e.message());
@@ -117,8 +117,8 @@ bool UsersEditor::btnDeleteClick()
     }
     const QString label = EntryLabel::make(edName + QLatin1Char(' ') + edEfternamn, table->number());
     // The open periods carry the label as stored, whatever the fields hold now.
-    const QString storedLabel =
-        EditorCommon::StoredLabel(m_db, Sql::UserByNr(), table->number(), QStringLiteral("FullNamn")).value_or(label);
+    const QString storedLabel
+        = EditorCommon::StoredLabel(m_db, Sql::UserByNr(), table->number(), QStringLiteral("FullNamn")).value_or(label);
     try {
         // No query of this program may hold the period table while it is dropped.
         m_db.disconnect();
@@ -151,7 +151,9 @@ bool UsersEditor::btnDeleteClick()
     // The user's running and paused periods went with the period table.
     QString error;
     if (!OpenPeriods::forgetUser(storedLabel, table->number(), &error))
-        m_ui.message(QCoreApplication::translate("UsersEditor", "Användarens öppna tidsperioder kunde inte tas bort ur inställningarna.\n%1").arg(error));
+        m_ui.message(QCoreApplication::translate(
+            "UsersEditor", "Användarens öppna tidsperioder kunde inte tas bort ur inställningarna.\n%1")
+                         .arg(error));
     EditorCommon::FinishDelete(m_ui, 65197, [this] { LoadUsers(); });
     return true;
 }

@@ -35,7 +35,6 @@ namespace {
 
 } // namespace
 
-
 bool hasPassword(TDatabase &db, int userNr)
 {
     auto q = NewQuery(db);
@@ -68,10 +67,10 @@ QList<CorrectionRow> list(TDatabase &db, int userNr, const QDate &day)
         r.cells[KorrCol::TimeIn] = DayCount::dateTimeText(q->FieldDateTime(QStringLiteral("DatumTidIn")));
         r.cells[KorrCol::TimeOut] = DayCount::dateTimeText(q->FieldDateTime(QStringLiteral("DatumTidUt")));
         r.cells[KorrCol::Worked] = FormatDuration(0, 0, total, 0);
-        r.cells[KorrCol::Client] = EntryLabel::make(q->FieldText(QStringLiteral("Uppdragsgivare.Namn")),
-            q->FieldText(QStringLiteral("Uppdragsgivare.Nr")));
-        r.cells[KorrCol::Task] = EntryLabel::make(q->FieldText(QStringLiteral("Arbetsuppgifter.Namn")),
-            q->FieldText(QStringLiteral("Arbetsuppgifter.Nr")));
+        r.cells[KorrCol::Client] = EntryLabel::make(
+            q->FieldText(QStringLiteral("Uppdragsgivare.Namn")), q->FieldText(QStringLiteral("Uppdragsgivare.Nr")));
+        r.cells[KorrCol::Task] = EntryLabel::make(
+            q->FieldText(QStringLiteral("Arbetsuppgifter.Namn")), q->FieldText(QStringLiteral("Arbetsuppgifter.Nr")));
         r.cells[KorrCol::Price] = Numbers::toText(price);
         const QString fee = feeText(total, price);
         r.cells[KorrCol::Fee] = fee == QLatin1String("0") ? QString() : fee;
@@ -154,8 +153,8 @@ void remove(TDatabase &db, int listUser, int id)
     q->ExecSQL();
 }
 
-CorrectionRow savedRow(const Correction &c, int newId, const QString &clientLabel, const QString &taskLabel,
-    const QString &priceText)
+CorrectionRow savedRow(
+    const Correction &c, int newId, const QString &clientLabel, const QString &taskLabel, const QString &priceText)
 {
     CorrectionRow r;
     const DayTime w = worked(c);

@@ -22,8 +22,8 @@ struct CorrectionRow {
 };
 
 struct Correction {
-    int listUser = 0;              // whose table holds the period now
-    int id = 0;                    // the period's Id there
+    int listUser = 0; // whose table holds the period now
+    int id = 0; // the period's Id there
     std::optional<int> periodUser; // whose table receives it; nullopt: none chosen
     DayTime start = 0;
     DayTime stop = 0;
@@ -68,7 +68,7 @@ void remove(TDatabase &db, int listUser, int id);
 
 // The list row of a period just saved with the list user, texts as the
 // window shows them right after a save (the fee is written even when 0).
-CorrectionRow savedRow(const Correction &c, int newId, const QString &clientLabel, const QString &taskLabel,
-    const QString &priceText);
+CorrectionRow savedRow(
+    const Correction &c, int newId, const QString &clientLabel, const QString &taskLabel, const QString &priceText);
 
 } // namespace Corrections

@@ -8,8 +8,8 @@ namespace ReportFonts {
 
 namespace {
 
-    ReportFont readFont(TRegistry &reg, const QString &name, const QString &size, const QString &color,
-        const QString &style)
+    ReportFont readFont(
+        TRegistry &reg, const QString &name, const QString &size, const QString &color, const QString &style)
     {
         ReportFont f;
         f.font = QFont(reg.ReadString(name));
@@ -25,8 +25,8 @@ namespace {
         return f;
     }
 
-    bool writeFont(TRegistry &reg, const ReportFont &f, const QString &name, const QString &size,
-        const QString &color, const QString &style)
+    bool writeFont(TRegistry &reg, const ReportFont &f, const QString &name, const QString &size, const QString &color,
+        const QString &style)
     {
         const int points = f.font.pointSize() > 0 ? f.font.pointSize() : qRound(f.font.pointSizeF());
         return reg.WriteString(name, f.font.family()) && reg.WriteInteger(size, points)
@@ -87,8 +87,8 @@ bool save(const ReportFontPair &fonts)
     auto reg = NewRegistry();
     if (!reg->OpenKey(Keys::Reports, true))
         return false;
-    const bool title
-        = writeFont(*reg, fonts.title, Val::TitleFontName, Val::TitleFontSize, Val::TitleFontColor, Val::TitleFontStyle);
+    const bool title = writeFont(
+        *reg, fonts.title, Val::TitleFontName, Val::TitleFontSize, Val::TitleFontColor, Val::TitleFontStyle);
     const bool data
         = writeFont(*reg, fonts.data, Val::DataFontName, Val::DataFontSize, Val::DataFontColor, Val::DataFontStyle);
     return title && data;

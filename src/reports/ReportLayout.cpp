@@ -94,7 +94,8 @@ QString ReportLayout::printDateLine() const
 {
     if (!m_content.printDate)
         return QString();
-    return rptText(QT_TRANSLATE_NOOP("TfrmRpt1", "Utskriftsdatum")) + QLatin1String(": ") + DayCount::dateText(DayCount::fromDate(m_content.today));
+    return rptText(QT_TRANSLATE_NOOP("TfrmRpt1", "Utskriftsdatum")) + QLatin1String(": ")
+        + DayCount::dateText(DayCount::fromDate(m_content.today));
 }
 
 void ReportLayout::build()
@@ -145,8 +146,8 @@ void ReportLayout::build()
 
 void ReportLayout::setupPage(QPagedPaintDevice &device)
 {
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
-        QPageLayout::Millimeter));
+    device.setPageLayout(QPageLayout(
+        QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
 }
 
 int ReportLayout::paint(QPainter &p, QPagedPaintDevice &device) const

@@ -3,12 +3,12 @@
 
 #include "common/Duration.h"
 #include "common/Numbers.h"
+#include "common/SortCompare.h"
 #include "common/StringTable.h"
 #include "data/DbError.h"
 #include "data/PeriodTable.h"
 #include "data/Query.h"
 #include "data/Statements.h"
-#include "common/SortCompare.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -146,8 +146,8 @@ namespace {
     // Columns of Sql::PreListRows.
     enum { cIn, cTask, cClient, cTotal, cCost, cNote };
 
-    bool addRows(TQuery &q, const User &user, quint32 userText, const ReportCriteria &c, PreList &out,
-        TextTable &texts, const PreListProgress *control)
+    bool addRows(TQuery &q, const User &user, quint32 userText, const ReportCriteria &c, PreList &out, TextTable &texts,
+        const PreListProgress *control)
     {
         const quint32 deleted = texts.intern(QCoreApplication::translate("TfrmReports", "(Borttagen)"));
         // The last names seen: rows of one user mostly repeat a few of them.
@@ -371,7 +371,8 @@ QList<int> sortOrder(const PreList &list, int column, bool descending)
             keys.append(SortCompare::keyOf(t));
         QList<int> byValue(distinct.size());
         std::iota(byValue.begin(), byValue.end(), 0);
-        const auto cmp = [&](int a, int b) { return SortCompare::compare(keys[a], keys[b], SortCompare::Case::AsciiOnly); };
+        const auto cmp
+            = [&](int a, int b) { return SortCompare::compare(keys[a], keys[b], SortCompare::Case::AsciiOnly); };
         std::stable_sort(byValue.begin(), byValue.end(), [&](int a, int b) { return cmp(a, b) < 0; });
         QList<qint64> valueRank(distinct.size());
         qint64 r = 0;
@@ -383,8 +384,8 @@ QList<int> sortOrder(const PreList &list, int column, bool descending)
         for (qsizetype i = 0; i < rows.size(); ++i)
             rank[i] = valueRank[id[i]];
     }
-    std::stable_sort(order.begin(), order.end(),
-        [&](int a, int b) { return descending ? rank[a] > rank[b] : rank[a] < rank[b]; });
+    std::stable_sort(
+        order.begin(), order.end(), [&](int a, int b) { return descending ? rank[a] > rank[b] : rank[a] < rank[b]; });
     return order;
 }
 

@@ -21,10 +21,10 @@ enum : int { Date, User, Task, Client, Worked, Price, Fee, Note, Count };
 // in the list's text table, where each distinct text is held once.
 struct PreListRow {
     std::array<quint32, PreCol::Note> text {};
-    QString note;      // Anteckning
+    QString note; // Anteckning
     DayTime start = 0; // DatumTidIn; the date column sorts by it
-    int userNr = 0;    // whose period it is (the user column shows a first name only)
-    double fee = 0;    // the fee as shown (whole number; 0 when the cell is empty)
+    int userNr = 0; // whose period it is (the user column shows a first name only)
+    double fee = 0; // the fee as shown (whole number; 0 when the cell is empty)
 };
 
 struct PreList {
@@ -32,7 +32,7 @@ struct PreList {
     QStringList texts; // the texts the rows point at
     int minuteSum = 0;
     QString totalTime; // text of lblTotTime
-    QString totalFee;  // text of lblTotArvode
+    QString totalFee; // text of lblTotArvode
     std::array<bool, PreCol::Count> visible { true, true, true, true, true, true, true, true };
     bool complete = true; // false when the build was cancelled
 
@@ -72,7 +72,7 @@ QString workedText(DayTime totalTid, bool hoursAndMinutes, int *minutes = nullpt
 // number (halves away from zero); 0 gives the empty text.
 QString feeText(DayTime totalTid, double price, double *fee = nullptr);
 QString totalTimeText(int minuteSum, bool hoursAndMinutes); // "2,1" or "2h 5min"
-QString totalFeeText(double feeSum);                         // "225,0"
+QString totalFeeText(double feeSum); // "225,0"
 
 // The rows sorted ascending (or descending) by one column with the list sort
 // rule, as a permutation: result[i] is the old index of new row i. The date

@@ -6,27 +6,30 @@
 namespace ReportTextFile {
 
 namespace {
-// A note typed in Horvo breaks its lines with LF; in the file every line
-// break is CR LF, as between the rows.
-QString withCrLf(const QString &cell)
-{
-    if (!cell.contains(QLatin1Char('\n')))
-        return cell;
-    QString s = cell;
-    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    s.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return s;
-}
-// Swedish writes a negative number with U+2212, which spreadsheets read as
-// text; the file's numbers carry the ASCII minus.
-QString asciiMinus(const QString &cell)
-{
-    QString s = cell;
-    s.replace(QChar(0x2212), QLatin1Char('-'));
-    return s;
-}
+    // A note typed in Horvo breaks its lines with LF; in the file every line
+    // break is CR LF, as between the rows.
+    QString withCrLf(const QString &cell)
+    {
+        if (!cell.contains(QLatin1Char('\n')))
+            return cell;
+        QString s = cell;
+        s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        s.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+        return s;
+    }
+    // Swedish writes a negative number with U+2212, which spreadsheets read as
+    // text; the file's numbers carry the ASCII minus.
+    QString asciiMinus(const QString &cell)
+    {
+        QString s = cell;
+        s.replace(QChar(0x2212), QLatin1Char('-'));
+        return s;
+    }
 
-bool isNumberColumn(int c) { return c == PreCol::Worked || c == PreCol::Price || c == PreCol::Fee; }
+    bool isNumberColumn(int c)
+    {
+        return c == PreCol::Worked || c == PreCol::Price || c == PreCol::Fee;
+    }
 } // namespace
 
 QByteArray bytes(const ReportContent &content)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/Registry.h"
 
-#include "common/SafeFile.h"
 #include "common/LogCategories.h"
+#include "common/SafeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,12 +26,11 @@ const QString kInteger = QStringLiteral("integer");
 // The layout is fixed: an administrator or a test reads and seeds the file
 // with the sqlite3 shell.
 const QString kCreateKeys = QStringLiteral("CREATE TABLE IF NOT EXISTS keys (path TEXT PRIMARY KEY COLLATE NOCASE)");
-const QString kCreateVals = QStringLiteral(
-    "CREATE TABLE IF NOT EXISTS vals (path TEXT NOT NULL COLLATE NOCASE,"
-    " name TEXT NOT NULL COLLATE NOCASE,"
-    " kind TEXT NOT NULL CHECK (kind IN ('text', 'integer')),"
-    " data,"
-    " PRIMARY KEY (path, name))");
+const QString kCreateVals = QStringLiteral("CREATE TABLE IF NOT EXISTS vals (path TEXT NOT NULL COLLATE NOCASE,"
+                                           " name TEXT NOT NULL COLLATE NOCASE,"
+                                           " kind TEXT NOT NULL CHECK (kind IN ('text', 'integer')),"
+                                           " data,"
+                                           " PRIMARY KEY (path, name))");
 
 // A writer waits this long for another process before it fails.
 const QString kBusyTimeout = QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000");
@@ -195,7 +194,10 @@ std::optional<QSqlQuery> run(const QString &file, const Statement &st, QString &
 
 } // namespace
 
-TRegistry::TRegistry() : m_file(RegistryFilePath()) { }
+TRegistry::TRegistry()
+    : m_file(RegistryFilePath())
+{
+}
 
 TRegistry::~TRegistry() = default;
 
@@ -248,13 +250,13 @@ bool TRegistry::DeleteKey(const QString &path)
         return false;
     }
     // Subkeys by their path plus a backslash, so "Horvo" leaves "HorvoX" alone.
-    const QString tree = QStringLiteral(
-        " WHERE path = ? OR substr(path, 1, length(?) + 1) COLLATE NOCASE = ? || '\\'");
+    const QString tree = QStringLiteral(" WHERE path = ? OR substr(path, 1, length(?) + 1) COLLATE NOCASE = ? || '\\'");
     const QVariantList args { key, key, key };
     QSqlDatabase db;
     return storeConnection(m_file, db, m_error)
         && executeAll(db,
-            { { QStringLiteral("DELETE FROM vals") + tree, args }, { QStringLiteral("DELETE FROM keys") + tree, args } },
+            { { QStringLiteral("DELETE FROM vals") + tree, args },
+                { QStringLiteral("DELETE FROM keys") + tree, args } },
             m_error);
 }
 
@@ -361,9 +363,11 @@ bool TRegistry::WriteStrings(const QList<std::pair<QString, std::optional<QStrin
     QList<Statement> statements;
     for (const auto &[name, value] : changes) {
         if (value)
-            statements.append({ QStringLiteral("INSERT INTO vals (path, name, kind, data) SELECT path, ?, ?, ? FROM keys WHERE path = ?"
-                                               " ON CONFLICT (path, name) DO UPDATE SET kind = excluded.kind, data = excluded.data"),
-                { name, kText, value->isNull() ? QStringLiteral("") : *value, m_path }, true });
+            statements.append(
+                { QStringLiteral(
+                      "INSERT INTO vals (path, name, kind, data) SELECT path, ?, ?, ? FROM keys WHERE path = ?"
+                      " ON CONFLICT (path, name) DO UPDATE SET kind = excluded.kind, data = excluded.data"),
+                    { name, kText, value->isNull() ? QStringLiteral("") : *value, m_path }, true });
         else
             statements.append({ QStringLiteral("DELETE FROM vals WHERE path = ? AND name = ?"), { m_path, name } });
     }

@@ -42,8 +42,9 @@ public:
     {
         if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
             return false;
-        m_daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                                       QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1")});
+        m_daemon.start(QStringLiteral("dbus-daemon"),
+            { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
+                QStringLiteral("--print-address=1") });
         if (!m_daemon.waitForStarted() || !waitUntil([&] { return m_daemon.canReadLine(); }, 10000))
             return false;
         m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
@@ -62,8 +63,8 @@ struct RunResult {
     QString out, err;
 };
 
-inline RunResult runProgram(const QString &program, const QStringList &args, const QProcessEnvironment &env,
-                            int ms = 30000)
+inline RunResult runProgram(
+    const QString &program, const QStringList &args, const QProcessEnvironment &env, int ms = 30000)
 {
     QProcess p;
     p.setProcessEnvironment(env);
@@ -90,8 +91,10 @@ inline QJsonObject readState(const QString &file)
 
 inline bool waitState(const QString &file, const std::function<bool(const QJsonObject &)> &ok, int ms = 20000)
 {
-    return waitUntil([&] {
-        const QJsonObject o = readState(file);
-        return !o.isEmpty() && ok(o);
-    }, ms);
+    return waitUntil(
+        [&] {
+            const QJsonObject o = readState(file);
+            return !o.isEmpty() && ok(o);
+        },
+        ms);
 }

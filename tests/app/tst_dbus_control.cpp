@@ -34,7 +34,7 @@ private slots:
 private:
     QProcessEnvironment env() const;
     void seed(bool withDefaults);
-    RunResult horvo(const QString &option) { return runProgram(program(), {option}, env()); }
+    RunResult horvo(const QString &option) { return runProgram(program(), { option }, env()); }
     static QString program() { return QStringLiteral(HORVO_BUILD_DIR "/Horvo"); }
     void startHorvo();
     QString stateFile() const { return m_dir.filePath(QStringLiteral("state.json")); }
@@ -81,10 +81,13 @@ void TestDBusControl::seed(bool withDefaults)
         d.setDatabaseName(db);
         d.connect();
         QVERIFY(d.connected());
-        d.execDirect(QStringLiteral("INSERT INTO Users (Nr, Fornamn, Efternamn, FullNamn, psw) VALUES (3, 'Zore', 'Vedu', 'Zore Vedu', '')"));
+        d.execDirect(QStringLiteral(
+            "INSERT INTO Users (Nr, Fornamn, Efternamn, FullNamn, psw) VALUES (3, 'Zore', 'Vedu', 'Zore Vedu', '')"));
         Schema::CreatePeriodTable(d, PeriodTable(3));
-        d.execDirect(QStringLiteral("INSERT INTO Uppdragsgivare (Nr, Namn, DebiteringsTyp) VALUES (12, 'Kontor AB', 0)"));
-        d.execDirect(QStringLiteral("INSERT INTO Arbetsuppgifter (Nr, Namn, Pris, spec) VALUES (5, 'Konsult', 500, -666)"));
+        d.execDirect(
+            QStringLiteral("INSERT INTO Uppdragsgivare (Nr, Namn, DebiteringsTyp) VALUES (12, 'Kontor AB', 0)"));
+        d.execDirect(
+            QStringLiteral("INSERT INTO Arbetsuppgifter (Nr, Namn, Pris, spec) VALUES (5, 'Konsult', 500, -666)"));
         d.disconnect();
     }
     auto reg = NewRegistry();
@@ -104,7 +107,7 @@ void TestDBusControl::startHorvo()
     m_horvo.start(program(), {});
     QVERIFY(m_horvo.waitForStarted());
     QVERIFY2(waitState(stateFile(), [](const QJsonObject &o) { return o.value("visible").toBool(); }),
-             qPrintable(QString::fromLocal8Bit(m_horvo.readAllStandardError())));
+        qPrintable(QString::fromLocal8Bit(m_horvo.readAllStandardError())));
     // The service is taken right after the windows exist.
     QVERIFY(waitUntil([&] { return horvo(QStringLiteral("--status")).exitCode == 0; }, 10000));
 }
@@ -123,8 +126,8 @@ int TestDBusControl::savedRows()
 void TestDBusControl::notRunningFailsClearly()
 {
     seed(false);
-    for (const QString &option : {QStringLiteral("--toggle"), QStringLiteral("--start-stop"), QStringLiteral("--pause"),
-                                  QStringLiteral("--status")}) {
+    for (const QString &option : { QStringLiteral("--toggle"), QStringLiteral("--start-stop"),
+             QStringLiteral("--pause"), QStringLiteral("--status") }) {
         const RunResult r = horvo(option);
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(r.err.contains(QStringLiteral("Horvo är inte startat.")), qPrintable(r.err));
@@ -132,8 +135,9 @@ void TestDBusControl::notRunningFailsClearly()
     }
     // No session bus at all.
     QProcessEnvironment noBus = env();
-    noBus.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + m_dir.filePath(QStringLiteral("no-bus")));
-    const RunResult r = runProgram(program(), {QStringLiteral("--toggle")}, noBus);
+    noBus.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+        QStringLiteral("unix:path=") + m_dir.filePath(QStringLiteral("no-bus")));
+    const RunResult r = runProgram(program(), { QStringLiteral("--toggle") }, noBus);
     QCOMPARE(r.exitCode, 1);
     QVERIFY2(r.err.contains(QStringLiteral("D-Bus")), qPrintable(r.err));
 }
@@ -159,8 +163,9 @@ void TestDBusControl::buttonsFromOutside()
     QVERIFY(waitState(stateFile(), [](const QJsonObject &o) { return o.value("task").toString() == "Konsult (5)"; }));
     RunResult r = horvo(QStringLiteral("--status"));
     QCOMPARE(r.exitCode, 0);
-    QVERIFY2(r.out.contains(QStringLiteral("state: idle\nuser: Zore Vedu (3)\nclient: Kontor AB (12)\ntask: Konsult (5)\n")),
-             qPrintable(r.out));
+    QVERIFY2(
+        r.out.contains(QStringLiteral("state: idle\nuser: Zore Vedu (3)\nclient: Kontor AB (12)\ntask: Konsult (5)\n")),
+        qPrintable(r.out));
 
     QCOMPARE(horvo(QStringLiteral("--start-stop")).exitCode, 0);
     QVERIFY(waitState(stateFile(), [](const QJsonObject &o) { return o.value("startStopTag").toInt() == 1; }));
@@ -194,13 +199,15 @@ void TestDBusControl::secondStartBringsWindowBack()
     second.start(program(), {});
     QVERIFY(second.waitForStarted());
     QVERIFY2(waitState(stateFile(), [](const QJsonObject &o) { return o.value("visible").toBool(); }),
-             "the running instance was not brought back");
+        "the running instance was not brought back");
     // It still says why it ends; its box waits for an OK nobody gives here.
     QByteArray err;
-    QVERIFY(waitUntil([&] {
-        err += second.readAllStandardError();
-        return QString::fromUtf8(err).contains(Str(65185));
-    }, 10000));
+    QVERIFY(waitUntil(
+        [&] {
+            err += second.readAllStandardError();
+            return QString::fromUtf8(err).contains(Str(65185));
+        },
+        10000));
     stopProcess(second);
     QCOMPARE(m_horvo.state(), QProcess::Running);
 }
@@ -217,8 +224,7 @@ void TestDBusControl::logindSleepSignal()
     QSignalSpy woke(&notifier, &SleepNotifier::woke);
     auto send = [&](QDBusConnection &from, bool start) {
         QDBusMessage m = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/login1"),
-                                                    QStringLiteral("org.freedesktop.login1.Manager"),
-                                                    QStringLiteral("PrepareForSleep"));
+            QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"));
         m << start;
         QVERIFY(from.send(m));
     };

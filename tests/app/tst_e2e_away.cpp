@@ -58,8 +58,9 @@ QProcessEnvironment TestE2eAway::env() const
 // title is its state).
 QStringList TestE2eAway::questionWindows()
 {
-    return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--all"), QStringLiteral("--pid"),
-                    QString::number(m_horvo.processId()), QStringLiteral("--name"), QStringLiteral("^Horvo$")})
+    return xdotool(
+        { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--all"), QStringLiteral("--pid"),
+            QString::number(m_horvo.processId()), QStringLiteral("--name"), QStringLiteral("^Horvo$") })
         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
@@ -67,8 +68,8 @@ void TestE2eAway::answer(const QString &key)
 {
     QStringList windows;
     QVERIFY2(waitUntil([&] { return !(windows = questionWindows()).isEmpty(); }, 20000), "no question was asked");
-    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windows.first()});
-    xdotool({QStringLiteral("key"), key});
+    xdotool({ QStringLiteral("windowfocus"), QStringLiteral("--sync"), windows.first() });
+    xdotool({ QStringLiteral("key"), key });
     QVERIFY(waitUntil([&] { return questionWindows().isEmpty(); }, 10000));
 }
 
@@ -78,9 +79,9 @@ void TestE2eAway::initTestCase()
         || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         QSKIP("Xvfb or xdotool is not installed");
     QVERIFY2(m_bus.start(), "dbus-daemon is not installed or did not start");
-    m_xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                          QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
-                                          QStringLiteral("tcp")});
+    m_xvfb.start(QStringLiteral("Xvfb"),
+        { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+            QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
     QVERIFY(m_xvfb.waitForStarted());
     QVERIFY(waitUntil([&] { return m_xvfb.canReadLine(); }, 15000));
     m_display = QLatin1Char(':') + QString::fromLatin1(m_xvfb.readLine()).trimmed();
@@ -91,7 +92,8 @@ void TestE2eAway::initTestCase()
     TDatabase d(QStringLiteral("seed"));
     d.setDatabaseName(db);
     d.connect();
-    d.execDirect(QStringLiteral("INSERT INTO Users (Nr, Fornamn, Efternamn, FullNamn, psw) VALUES (3, 'Zore', 'Vedu', 'Zore Vedu', '')"));
+    d.execDirect(QStringLiteral(
+        "INSERT INTO Users (Nr, Fornamn, Efternamn, FullNamn, psw) VALUES (3, 'Zore', 'Vedu', 'Zore Vedu', '')"));
     Schema::CreatePeriodTable(d, PeriodTable(3));
     d.execDirect(QStringLiteral("INSERT INTO Uppdragsgivare (Nr, Namn, DebiteringsTyp) VALUES (12, 'Kontor AB', 0)"));
     d.execDirect(QStringLiteral("INSERT INTO Arbetsuppgifter (Nr, Namn, Pris, spec) VALUES (5, 'Konsult', 500, -666)"));
@@ -138,12 +140,13 @@ void TestE2eAway::forgottenPeriodPointedOutAtStart()
 
 void TestE2eAway::idleTimeAskedWhenInputReturns()
 {
-    QCOMPARE(runProgram(QStringLiteral(HORVO_BUILD_DIR "/Horvo"), {QStringLiteral("--start-stop")}, env()).exitCode, 0);
+    QCOMPARE(
+        runProgram(QStringLiteral(HORVO_BUILD_DIR "/Horvo"), { QStringLiteral("--start-stop") }, env()).exitCode, 0);
     QVERIFY(waitState(stateFile(), [](const QJsonObject &o) { return o.value("startStopTag").toInt() == 1; }));
     // No input for a minute and a few polls, then the mouse moves.
     QTest::qWait(72000);
     QVERIFY(questionWindows().isEmpty());
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("300")});
+    xdotool({ QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("300") });
     answer(QStringLiteral("alt+p")); // count it as a pause
     QVERIFY(waitState(stateFile(), [](const QJsonObject &o) { return o.value("pauseSeconds").toInt() >= 60; }));
     QCOMPARE(m_horvo.state(), QProcess::Running);

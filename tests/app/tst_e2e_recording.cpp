@@ -89,8 +89,8 @@ QString TestE2eRecording::run(const QString &program, const QStringList &args)
 
 QStringList TestE2eRecording::windows(const QString &title)
 {
-    QStringList args{QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                     QString::number(m_horvo.processId())};
+    QStringList args { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+        QString::number(m_horvo.processId()) };
     if (!title.isEmpty()) // criteria are or-ed without --all
         args << QStringLiteral("--all") << QStringLiteral("--name") << QLatin1Char('^') + title + QLatin1Char('$');
     return run(QStringLiteral("xdotool"), args).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -112,9 +112,9 @@ void TestE2eRecording::initTestCase()
         || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         QSKIP("Xvfb or xdotool is not installed");
     m_dir = std::make_unique<QTemporaryDir>();
-    m_xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                          QStringLiteral("0"), QStringLiteral("1280x800x24"),
-                                          QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    m_xvfb.start(QStringLiteral("Xvfb"),
+        { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+            QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
     QVERIFY(m_xvfb.waitForStarted());
     QVERIFY(waitUntil([&] { return m_xvfb.canReadLine(); }, 15000));
     m_display = QLatin1Char(':') + QString::fromLatin1(m_xvfb.readLine()).trimmed();
@@ -136,7 +136,8 @@ void TestE2eRecording::init()
     TDatabase d(QStringLiteral("seed"));
     d.setDatabaseName(db);
     d.connect();
-    d.execDirect(QStringLiteral("INSERT INTO Users (Nr, Fornamn, Efternamn, FullNamn, psw) VALUES (3, 'Zore', 'Vedu', 'Zore Vedu', '')"));
+    d.execDirect(QStringLiteral(
+        "INSERT INTO Users (Nr, Fornamn, Efternamn, FullNamn, psw) VALUES (3, 'Zore', 'Vedu', 'Zore Vedu', '')"));
     d.execDirect(QStringLiteral("INSERT INTO Uppdragsgivare (Nr, Namn, DebiteringsTyp) VALUES (12, 'Kontor AB', 0)"));
     d.execDirect(QStringLiteral("INSERT INTO Arbetsuppgifter (Nr, Namn, Pris, spec) VALUES (5, 'Konsult', 0, -666)"));
     Schema::CreatePeriodTable(d, PeriodTable(3));
@@ -150,7 +151,10 @@ void TestE2eRecording::init()
     reg->WriteString(Val::DefaultProject, QStringLiteral("5"));
 }
 
-void TestE2eRecording::cleanup() { killHorvo(); }
+void TestE2eRecording::cleanup()
+{
+    killHorvo();
+}
 
 void TestE2eRecording::startHorvo()
 {
@@ -172,9 +176,9 @@ void TestE2eRecording::clickStartStop()
 {
     QTest::qWait(500); // the window mapped and placed: its state names the button's place
     const QJsonObject o = state();
-    run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(o.value("startStopX").toInt()),
-                                    QString::number(o.value("startStopY").toInt()), QStringLiteral("click"),
-                                    QStringLiteral("1")});
+    run(QStringLiteral("xdotool"),
+        { QStringLiteral("mousemove"), QString::number(o.value("startStopX").toInt()),
+            QString::number(o.value("startStopY").toInt()), QStringLiteral("click"), QStringLiteral("1") });
 }
 
 // Waits for the dialog with this title and presses key in it.
@@ -182,8 +186,8 @@ void TestE2eRecording::answerDialog(const QString &title, const QString &key)
 {
     QStringList shown;
     QVERIFY2(waitUntil([&] { return !(shown = windows(title)).isEmpty(); }), qPrintable(title + " was not shown"));
-    run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), shown.first()});
-    run(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+    run(QStringLiteral("xdotool"), { QStringLiteral("windowfocus"), QStringLiteral("--sync"), shown.first() });
+    run(QStringLiteral("xdotool"), { QStringLiteral("key"), key });
     QVERIFY(waitUntil([&] { return windows(title).isEmpty(); }));
 }
 
@@ -191,9 +195,9 @@ void TestE2eRecording::writeRunning(DayTime start)
 {
     auto reg = NewRegistry();
     QVERIFY(reg->OpenKey(Keys::Time, true));
-    QVERIFY(reg->WriteStrings({{kKey + QStringLiteral(";;-S"), DayCount::dateTimeText(start)},
-                               {kKey + QStringLiteral(";;-C"), QStringLiteral("0")},
-                               {QStringLiteral("Active3"), kKey + QStringLiteral(";;-S")}}));
+    QVERIFY(reg->WriteStrings({ { kKey + QStringLiteral(";;-S"), DayCount::dateTimeText(start) },
+        { kKey + QStringLiteral(";;-C"), QStringLiteral("0") },
+        { QStringLiteral("Active3"), kKey + QStringLiteral(";;-S") } }));
 }
 
 void TestE2eRecording::storeSql(const QString &sql)
@@ -218,13 +222,12 @@ QList<QPair<DayTime, DayTime>> TestE2eRecording::rows()
     q.Open();
     QList<QPair<DayTime, DayTime>> out;
     for (q.First(); !q.Eof(); q.Next())
-        out.append({q.FieldDateTime(QStringLiteral("DatumTidIn")), q.FieldDateTime(QStringLiteral("DatumTidUt"))});
+        out.append({ q.FieldDateTime(QStringLiteral("DatumTidIn")), q.FieldDateTime(QStringLiteral("DatumTidUt")) });
     return out;
 }
 
-static const auto kRunning = [](const QJsonObject &o) {
-    return o.value("startStopTag").toInt() == 1 && o.value("visible").toBool();
-};
+static const auto kRunning
+    = [](const QJsonObject &o) { return o.value("startStopTag").toInt() == 1 && o.value("visible").toBool(); };
 static const auto kIdle = [](const QJsonObject &o) { return o.value("startStopTag").toInt() == 0; };
 
 // A period saved a moment ago and a running one with the same start second,

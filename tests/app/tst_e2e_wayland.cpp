@@ -27,7 +27,10 @@ private slots:
 private:
     QProcessEnvironment env() const;
     QString stateFile() const { return m_dir.filePath(QStringLiteral("state.json")); }
-    RunResult horvo(const QString &option) { return runProgram(QStringLiteral(HORVO_BUILD_DIR "/Horvo"), {option}, env()); }
+    RunResult horvo(const QString &option)
+    {
+        return runProgram(QStringLiteral(HORVO_BUILD_DIR "/Horvo"), { option }, env());
+    }
     QString horvoErrors();
 
     QTemporaryDir m_dir;
@@ -64,12 +67,12 @@ void TestE2eWayland::initTestCase()
 
     m_weston.setProcessEnvironment(env());
     m_weston.setProcessChannelMode(QProcess::MergedChannels);
-    m_weston.start(QStringLiteral("weston"), {QStringLiteral("--backend=headless-backend.so"),
-                                             QStringLiteral("--socket=horvo-test"), QStringLiteral("--idle-time=0"),
-                                             QStringLiteral("--no-config")});
+    m_weston.start(QStringLiteral("weston"),
+        { QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--socket=horvo-test"),
+            QStringLiteral("--idle-time=0"), QStringLiteral("--no-config") });
     QVERIFY(m_weston.waitForStarted());
     QVERIFY2(waitUntil([&] { return QFileInfo::exists(m_dir.filePath(QStringLiteral("horvo-test"))); }, 15000),
-             qPrintable(QString::fromLocal8Bit(m_weston.readAll())));
+        qPrintable(QString::fromLocal8Bit(m_weston.readAll())));
 
     qputenv("HORVO_REGISTRY", m_dir.filePath(QStringLiteral("test.registry")).toUtf8());
     const QString db = m_dir.filePath(QStringLiteral("TimeData.mdb"));
@@ -84,7 +87,7 @@ void TestE2eWayland::initTestCase()
     m_horvo.start(QStringLiteral(HORVO_BUILD_DIR "/Horvo"), {});
     QVERIFY(m_horvo.waitForStarted());
     QVERIFY2(waitState(stateFile(), [](const QJsonObject &o) { return o.value("visible").toBool(); }),
-             qPrintable(horvoErrors()));
+        qPrintable(horvoErrors()));
     QVERIFY(waitUntil([&] { return horvo(QStringLiteral("--status")).exitCode == 0; }, 10000));
 }
 
@@ -113,18 +116,15 @@ void TestE2eWayland::minimisedWindowComesBack()
 {
     QDBusConnection bus = QDBusConnection::connectToBus(m_bus.address(), QStringLiteral("test"));
     QVERIFY(bus.isConnected());
-    const QDBusMessage minimize = QDBusMessage::createMethodCall(
-        QLatin1String(RemoteControl::kService), QLatin1String(RemoteControl::kPath),
-        QLatin1String(RemoteControl::kInterface), QStringLiteral("Minimize"));
+    const QDBusMessage minimize = QDBusMessage::createMethodCall(QLatin1String(RemoteControl::kService),
+        QLatin1String(RemoteControl::kPath), QLatin1String(RemoteControl::kInterface), QStringLiteral("Minimize"));
     QCOMPARE(bus.call(minimize).type(), QDBusMessage::ReplyMessage);
     // Minimised, not hidden: the window keeps its task-bar entry.
-    QVERIFY(waitState(stateFile(), [](const QJsonObject &o) {
-        return o.value("minimized").toBool() && o.value("visible").toBool();
-    }));
+    QVERIFY(waitState(stateFile(),
+        [](const QJsonObject &o) { return o.value("minimized").toBool() && o.value("visible").toBool(); }));
     QCOMPARE(horvo(QStringLiteral("--toggle")).exitCode, 0);
-    QVERIFY(waitState(stateFile(), [](const QJsonObject &o) {
-        return !o.value("minimized").toBool() && o.value("visible").toBool();
-    }));
+    QVERIFY(waitState(stateFile(),
+        [](const QJsonObject &o) { return !o.value("minimized").toBool() && o.value("visible").toBool(); }));
     QDBusConnection::disconnectFromBus(QStringLiteral("test"));
     QCOMPARE(m_horvo.state(), QProcess::Running);
 }

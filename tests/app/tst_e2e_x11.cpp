@@ -20,7 +20,6 @@
 #include <QTest>
 #include <functional>
 
-
 class TestE2eX11 : public QObject {
     Q_OBJECT
 private slots:
@@ -70,8 +69,8 @@ QString TestE2eX11::run(const QString &program, const QStringList &args)
 
 QStringList TestE2eX11::visibleWindows(qint64 pid, const QString &name)
 {
-    QStringList args{QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                     QString::number(pid)};
+    QStringList args { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+        QString::number(pid) };
     if (!name.isEmpty())
         args << QStringLiteral("--all") << QStringLiteral("--name") << name; // criteria are or-ed without --all
     return run(QStringLiteral("xdotool"), args).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -87,17 +86,19 @@ QJsonObject TestE2eX11::state() const
 
 bool TestE2eX11::waitState(const std::function<bool(const QJsonObject &)> &ok, int ms)
 {
-    return waitUntil([&] {
-        const QJsonObject o = state();
-        return !o.isEmpty() && ok(o);
-    }, ms);
+    return waitUntil(
+        [&] {
+            const QJsonObject o = state();
+            return !o.isEmpty() && ok(o);
+        },
+        ms);
 }
 
 // The icon's window, embedded in the tray host's panel.
 QRect TestE2eX11::trayIconRect()
 {
-    const QString tree = run(QStringLiteral("xwininfo"), {QStringLiteral("-tree"), QStringLiteral("-name"),
-                                                          QStringLiteral("panel")});
+    const QString tree = run(
+        QStringLiteral("xwininfo"), { QStringLiteral("-tree"), QStringLiteral("-name"), QStringLiteral("panel") });
     static const QRegularExpression child(
         QStringLiteral(R"("Horvo": \("Horvo" "Horvo"\)\s+(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+))"));
     const auto m = child.match(tree);
@@ -113,19 +114,21 @@ void TestE2eX11::startTrayHost()
     m_trayer.setProcessEnvironment(env());
     m_trayer.setProcessChannelMode(QProcess::MergedChannels);
     for (int attempt = 1; attempt <= 3; ++attempt) {
-        m_trayer.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
-                                                  QStringLiteral("right"), QStringLiteral("--widthtype"),
-                                                  QStringLiteral("request"), QStringLiteral("--height"),
-                                                  QStringLiteral("24")});
+        m_trayer.start(QStringLiteral("trayer"),
+            { QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"), QStringLiteral("right"),
+                QStringLiteral("--widthtype"), QStringLiteral("request"), QStringLiteral("--height"),
+                QStringLiteral("24") });
         if (!m_trayer.waitForStarted()) {
             m_trayProblem = QStringLiteral("trayer did not start: ") + m_trayer.errorString();
             continue;
         }
-        if (waitUntil([&] {
-                return m_trayer.state() != QProcess::Running
-                    || run(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
-                           .contains(QLatin1String("\"panel\""));
-            }, 10000)
+        if (waitUntil(
+                [&] {
+                    return m_trayer.state() != QProcess::Running
+                        || run(QStringLiteral("xwininfo"), { QStringLiteral("-root"), QStringLiteral("-tree") })
+                               .contains(QLatin1String("\"panel\""));
+                },
+                10000)
             && m_trayer.state() == QProcess::Running) {
             m_trayProblem.clear();
             return;
@@ -148,9 +151,9 @@ void TestE2eX11::initTestCase()
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty(), "xwininfo is not installed");
 
     // Xvfb picks a free display itself and writes its number to stdout.
-    m_xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                          QStringLiteral("0"), QStringLiteral("1280x800x24"),
-                                          QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    m_xvfb.start(QStringLiteral("Xvfb"),
+        { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+            QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
     QVERIFY(m_xvfb.waitForStarted());
     QVERIFY(waitUntil([&] { return m_xvfb.canReadLine(); }, 15000));
     m_display = QLatin1Char(':') + QString::fromLatin1(m_xvfb.readLine()).trimmed();
@@ -171,8 +174,9 @@ void TestE2eX11::initTestCase()
     m_horvo.setProcessEnvironment(env());
     m_horvo.start(QStringLiteral(HORVO_BUILD_DIR "/Horvo"), {});
     QVERIFY(m_horvo.waitForStarted());
-    QVERIFY2(waitState([](const QJsonObject &o) { return o.value("visible").toBool() && o.value("hotKey").toInt() == 8; }),
-             qPrintable(QString::fromLocal8Bit(m_horvo.readAllStandardError())));
+    QVERIFY2(
+        waitState([](const QJsonObject &o) { return o.value("visible").toBool() && o.value("hotKey").toInt() == 8; }),
+        qPrintable(QString::fromLocal8Bit(m_horvo.readAllStandardError())));
 }
 
 void TestE2eX11::cleanupTestCase()
@@ -187,25 +191,25 @@ void TestE2eX11::hotKeyHidesAndShows()
     const QString caption = QStringLiteral("^Status: ");
     QCOMPARE(visibleWindows(m_horvo.processId(), caption).size(), 1);
     for (int round = 0; round < 2; ++round) {
-        run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("F8")});
+        run(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("F8") });
         QVERIFY(waitState([](const QJsonObject &o) { return !o.value("visible").toBool(); }));
         QVERIFY(waitUntil([&] { return visibleWindows(m_horvo.processId(), caption).isEmpty(); }));
-        run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("F8")});
+        run(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("F8") });
         QVERIFY(waitState([](const QJsonObject &o) { return o.value("visible").toBool(); }));
         QVERIFY(waitUntil([&] { return visibleWindows(m_horvo.processId(), caption).size() == 1; }));
         QCOMPARE(state().value("width").toInt(), 200);
     }
     // Holding the key down toggles once, however long it repeats.
-    run(QStringLiteral("xdotool"), {QStringLiteral("keydown"), QStringLiteral("F8")});
+    run(QStringLiteral("xdotool"), { QStringLiteral("keydown"), QStringLiteral("F8") });
     QVERIFY(waitState([](const QJsonObject &o) { return !o.value("visible").toBool(); }));
     QTest::qWait(1500); // the server's auto-repeat starts after 660 ms
-    run(QStringLiteral("xdotool"), {QStringLiteral("keyup"), QStringLiteral("F8")});
+    run(QStringLiteral("xdotool"), { QStringLiteral("keyup"), QStringLiteral("F8") });
     QTest::qWait(300);
     QVERIFY(!state().value("visible").toBool());
-    run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("F8")});
+    run(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("F8") });
     QVERIFY(waitState([](const QJsonObject &o) { return o.value("visible").toBool(); }));
     // F9 is not the hot key.
-    run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("F9")});
+    run(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("F9") });
     QTest::qWait(300);
     QVERIFY(state().value("visible").toBool());
 }
@@ -222,27 +226,27 @@ void TestE2eX11::trayIcon()
 
     // Visible: a right click opens nothing.
     const int shown = visibleWindows(pid).size();
-    run(QStringLiteral("xdotool"), {"mousemove", x, y, "click", "3"});
+    run(QStringLiteral("xdotool"), { "mousemove", x, y, "click", "3" });
     QTest::qWait(500);
     QCOMPARE(visibleWindows(pid).size(), shown);
 
     // Hidden: a right click opens the tray menu.
-    run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("F8")});
+    run(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("F8") });
     QVERIFY(waitState([](const QJsonObject &o) { return !o.value("visible").toBool(); }));
     const int hidden = visibleWindows(pid).size();
     // A click can be lost while the machine is busy (the tray host embeds the
     // icon anew); the menu must come for one of a few clicks.
     bool menu = false;
     for (int attempt = 0; attempt < 3 && !menu; ++attempt) {
-        run(QStringLiteral("xdotool"), {"mousemove", x, y, "click", "3"});
+        run(QStringLiteral("xdotool"), { "mousemove", x, y, "click", "3" });
         menu = waitUntil([&] { return visibleWindows(pid).size() == hidden + 1; }, 4000);
     }
     QVERIFY2(menu, "no tray menu");
-    run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+    run(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("Escape") });
     QVERIFY(waitUntil([&] { return visibleWindows(pid).size() == hidden; }, 5000));
 
     // A double click shows the window again.
-    run(QStringLiteral("xdotool"), {"mousemove", x, y, "click", "--repeat", "2", "--delay", "80", "1"});
+    run(QStringLiteral("xdotool"), { "mousemove", x, y, "click", "--repeat", "2", "--delay", "80", "1" });
     QVERIFY(waitState([](const QJsonObject &o) { return o.value("visible").toBool(); }));
 }
 
@@ -255,9 +259,9 @@ void TestE2eX11::secondStartRefused()
     // The refusal is a message box; Return dismisses it and the process ends.
     QStringList box;
     QVERIFY2(waitUntil([&] { return !(box = visibleWindows(second.processId())).isEmpty(); }),
-             "the second start showed no message");
-    run(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), box.first()});
-    run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+        "the second start showed no message");
+    run(QStringLiteral("xdotool"), { QStringLiteral("windowfocus"), QStringLiteral("--sync"), box.first() });
+    run(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("Return") });
     QVERIFY(second.waitForFinished(10000));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QVERIFY(QString::fromUtf8(second.readAllStandardError()).contains(Str(65185)));

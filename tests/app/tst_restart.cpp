@@ -24,7 +24,8 @@ const QString kKey = QStringLiteral("Zore Vedu (3);;Kontor AB (12);;Konsult (5)"
 
 class Program {
 public:
-    explicit Program(const QTemporaryDir &dir) : m_state(dir.filePath(QStringLiteral("state.json")))
+    explicit Program(const QTemporaryDir &dir)
+        : m_state(dir.filePath(QStringLiteral("state.json")))
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -91,7 +92,8 @@ void TestRestart::init()
     TDatabase d(QStringLiteral("seed"));
     d.setDatabaseName(db);
     d.connect();
-    d.execDirect(QStringLiteral("INSERT INTO Users (Nr, Fornamn, Efternamn, FullNamn, psw) VALUES (3, 'Zore', 'Vedu', 'Zore Vedu', '')"));
+    d.execDirect(QStringLiteral(
+        "INSERT INTO Users (Nr, Fornamn, Efternamn, FullNamn, psw) VALUES (3, 'Zore', 'Vedu', 'Zore Vedu', '')"));
     d.execDirect(QStringLiteral("INSERT INTO Uppdragsgivare (Nr, Namn, DebiteringsTyp) VALUES (12, 'Kontor AB', 0)"));
     d.execDirect(QStringLiteral("INSERT INTO Arbetsuppgifter (Nr, Namn, Pris, spec) VALUES (5, 'Konsult', 0, -666)"));
     Schema::CreatePeriodTable(d, PeriodTable(3));
@@ -124,7 +126,8 @@ void TestRestart::survivesKill()
         reg->WriteString(kKey + QStringLiteral(";;-C"), QStringLiteral("0"));
         reg->WriteString(kKey + QStringLiteral(";;-P"), DayCount::dateTimeText(DayCount::fromSeconds(600)));
         if (paused)
-            reg->WriteString(kKey + QStringLiteral(";;-PS"), DayCount::dateTimeText(start + DayCount::fromSeconds(1800)));
+            reg->WriteString(
+                kKey + QStringLiteral(";;-PS"), DayCount::dateTimeText(start + DayCount::fromSeconds(1800)));
         else
             reg->WriteString(QStringLiteral("Active3"), kKey + QStringLiteral(";;-S"));
     }
@@ -164,7 +167,7 @@ void TestRestart::secondStartRefused()
     Program first(*m_dir);
     first.start();
     QVERIFY(!first.waitFor([](const QJsonObject &o) { return o.value(QStringLiteral("visible")).toBool(); }).isEmpty());
-    for (const char *language : {"Swedish", "English"}) {
+    for (const char *language : { "Swedish", "English" }) {
         {
             auto reg = NewRegistry();
             reg->OpenKey(Keys::Settings, true);
@@ -181,7 +184,7 @@ void TestRestart::secondStartRefused()
             err += second.m_process.readAllStandardError();
         }
         const QString expected = qstrcmp(language, "Swedish") == 0 ? QStringLiteral("Horvo är redan startat!")
-                                                                  : QStringLiteral("Horvo is already started!");
+                                                                   : QStringLiteral("Horvo is already started!");
         QVERIFY2(QString::fromUtf8(err).contains(expected), err.constData());
         QCOMPARE(first.m_process.state(), QProcess::Running);
     }

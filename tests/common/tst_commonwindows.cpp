@@ -2,13 +2,12 @@
 #include "WidgetTest.h"
 #include "common/Hourglass.h"
 #include "common/Password.h"
-#include "common/windows/TfrmPassword.h"
 #include "common/windows/PickerSections.h"
+#include "common/windows/TfrmPassword.h"
 #include "common/windows/Tfrmhelp.h"
 #include "data/DbError.h"
 
 #include <QApplication>
-#include <QTimeEdit>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +15,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTimeEdit>
 #include <QTimer>
 #include <functional>
 #include <stdexcept>
@@ -142,11 +142,10 @@ void TstCommonWindows::passwordAnswer()
             QTest::mouseClick(control<QPushButton>(w, "btnOK"), Qt::LeftButton);
         else if (how == QLatin1String("ok, error, cancel")) {
             QTest::mouseClick(control<QPushButton>(w, "btnOK"), Qt::LeftButton);
-            QCOMPARE(errors, QStringList{QStringLiteral("no such table: Users")});
+            QCOMPARE(errors, QStringList { QStringLiteral("no such table: Users") });
             QVERIFY(w.isVisible());
             QTest::mouseClick(control<QPushButton>(w, "btnCancel"), Qt::LeftButton);
-        }
-        else if (how == QLatin1String("enter"))
+        } else if (how == QLatin1String("enter"))
             QTest::keyClick(ed, Qt::Key_Return);
         else if (how == QLatin1String("cancel"))
             QTest::mouseClick(control<QPushButton>(w, "btnCancel"), Qt::LeftButton);

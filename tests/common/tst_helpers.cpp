@@ -2,8 +2,8 @@
 #include "common/DayCount.h"
 #include "common/Duration.h"
 #include "common/EntryLabel.h"
-#include "common/NameOrder.h"
 #include "common/Hourglass.h"
+#include "common/NameOrder.h"
 #include "common/Numbers.h"
 #include "common/Password.h"
 
@@ -83,8 +83,12 @@ void TstHelpers::nameOrder_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QStringList>("sorted");
     // Swedish puts Å, Ä, Ö after Z, in that order, whatever their case.
-    QTest::newRow("sv_SE") << "sv_SE" << QStringList{"(Ingen vald)", "Adam (1)", "Zeta (4)", "åsa (5)", "Ärla (2)", "Örjan (3)"};
-    QTest::newRow("en_US") << "en_US" << QStringList{"(Ingen vald)", "Adam (1)", "Ärla (2)", "åsa (5)", "Örjan (3)", "Zeta (4)"};
+    QTest::newRow("sv_SE") << "sv_SE"
+                           << QStringList { "(Ingen vald)", "Adam (1)", "Zeta (4)", "åsa (5)", "Ärla (2)",
+                                  "Örjan (3)" };
+    QTest::newRow("en_US") << "en_US"
+                           << QStringList { "(Ingen vald)", "Adam (1)", "Ärla (2)", "åsa (5)", "Örjan (3)",
+                                  "Zeta (4)" };
 }
 
 void TstHelpers::nameOrder()
@@ -92,7 +96,7 @@ void TstHelpers::nameOrder()
     QFETCH(QString, locale);
     QFETCH(QStringList, sorted);
     QLocale::setDefault(QLocale(locale));
-    QStringList labels{"(Ingen vald)", "Örjan (3)", "åsa (5)", "Ärla (2)", "Zeta (4)", "Adam (1)"};
+    QStringList labels { "(Ingen vald)", "Örjan (3)", "åsa (5)", "Ärla (2)", "Zeta (4)", "Adam (1)" };
     NameOrder::sort(labels, 1);
     QCOMPARE(labels, sorted);
 }

@@ -28,26 +28,27 @@ private slots:
         const int minInt = std::numeric_limits<int>::min();
         QTest::newRow("on the screen: kept") << QPoint(500, 300) << main << Screens { laptop } << QPoint(500, 300);
         QTest::newRow("top left corner: kept") << QPoint(0, 0) << main << Screens { laptop } << QPoint(0, 0);
-        QTest::newRow("second monitor present: kept") << QPoint(3000, 100) << main << Screens { laptop, right }
-                                                      << QPoint(3000, 100);
-        QTest::newRow("monitor to the left present: kept") << QPoint(-1500, 40) << main << Screens { left, laptop }
-                                                           << QPoint(-1500, 40);
-        QTest::newRow("removed monitor at the right") << QPoint(3000, 100) << main << Screens { laptop }
-                                                      << QPoint(1080, 100);
-        QTest::newRow("removed monitor at the left") << QPoint(-1500, 40) << main << Screens { laptop } << QPoint(0, 40);
+        QTest::newRow("second monitor present: kept")
+            << QPoint(3000, 100) << main << Screens { laptop, right } << QPoint(3000, 100);
+        QTest::newRow("monitor to the left present: kept")
+            << QPoint(-1500, 40) << main << Screens { left, laptop } << QPoint(-1500, 40);
+        QTest::newRow("removed monitor at the right")
+            << QPoint(3000, 100) << main << Screens { laptop } << QPoint(1080, 100);
+        QTest::newRow("removed monitor at the left")
+            << QPoint(-1500, 40) << main << Screens { laptop } << QPoint(0, 40);
         QTest::newRow("far below") << QPoint(100, 5000) << main << Screens { laptop } << QPoint(100, 614);
         QTest::newRow("largest integers") << QPoint(maxInt, maxInt) << main << Screens { laptop } << QPoint(1080, 614);
         QTest::newRow("smallest integers") << QPoint(minInt, minInt) << main << Screens { laptop } << QPoint(0, 0);
-        QTest::newRow("hanging over the right edge") << QPoint(1200, 10) << main << Screens { laptop }
-                                                     << QPoint(1080, 10);
+        QTest::newRow("hanging over the right edge")
+            << QPoint(1200, 10) << main << Screens { laptop } << QPoint(1080, 10);
         QTest::newRow("across two monitors: onto the one it overlaps most")
             << QPoint(1200, 10) << main << Screens { laptop, right } << QPoint(1280, 10);
-        QTest::newRow("task bar at the top") << QPoint(50, 0) << main << Screens { QRect(0, 30, 1280, 770) }
-                                             << QPoint(50, 30);
+        QTest::newRow("task bar at the top")
+            << QPoint(50, 0) << main << Screens { QRect(0, 30, 1280, 770) } << QPoint(50, 30);
         QTest::newRow("window larger than the screen keeps its corner on it")
             << QPoint(-50, -50) << QSize(1400, 900) << Screens { laptop } << QPoint(0, 0);
-        QTest::newRow("nearest of two screens") << QPoint(4000, 2000) << main << Screens { laptop, right }
-                                                << QPoint(3000, 894);
+        QTest::newRow("nearest of two screens")
+            << QPoint(4000, 2000) << main << Screens { laptop, right } << QPoint(3000, 894);
         QTest::newRow("no screens: unchanged") << QPoint(3000, 100) << main << Screens {} << QPoint(3000, 100);
     }
     void onScreen()
@@ -80,8 +81,8 @@ private slots:
         QTest::newRow("plenty of room") << QRect(500, 300, 200, 186) << Screens { laptop } << 0;
         QTest::newRow("monitor to the left holds the bar")
             << QRect(0, 0, 200, 186) << Screens { QRect(-1920, 0, 1920, 1080), laptop } << 0;
-        QTest::newRow("second monitor's left edge") << QRect(1280, 0, 200, 186)
-                                                    << Screens { laptop, QRect(1280, 0, 1920, 1080) } << 0;
+        QTest::newRow("second monitor's left edge")
+            << QRect(1280, 0, 200, 186) << Screens { laptop, QRect(1280, 0, 1920, 1080) } << 0;
         QTest::newRow("second monitor lower, bar would hang off")
             << QRect(1280, 900, 200, 186) << Screens { laptop, QRect(1280, 0, 1920, 1080) } << 31;
     }

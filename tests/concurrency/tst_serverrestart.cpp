@@ -39,7 +39,8 @@ private slots:
         TDatabase admin(QStringLiteral("admin"));
         admin.setDatabaseName(scratch.url());
         Schema::CreateRegisterTables(admin);
-        admin.execDirect("INSERT INTO Users (Nr, Fornamn, Efternamn, FullNamn, psw) VALUES (3, 'Zore', 'Vedu', 'Zore Vedu', '')");
+        admin.execDirect(
+            "INSERT INTO Users (Nr, Fornamn, Efternamn, FullNamn, psw) VALUES (3, 'Zore', 'Vedu', 'Zore Vedu', '')");
         admin.execDirect("INSERT INTO Uppdragsgivare (Nr, Namn, DebiteringsTyp) VALUES (12, 'Kontor AB', 0)");
         admin.execDirect("INSERT INTO Arbetsuppgifter (Nr, Namn, Pris, spec) VALUES (5, 'Konsult', 500, -666)");
         Schema::CreatePeriodTable(admin, PeriodTable(3));

@@ -3,9 +3,9 @@
 // bound parameters and field reading, queries after a disconnect,
 // transactions and two programs writing one database.
 #include "DataFixture.h"
-#include "data/Statements.h"
-#include "data/DbMessage.h"
 #include "common/LogCategories.h"
+#include "data/DbMessage.h"
+#include "data/Statements.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -738,9 +738,12 @@ private slots:
                                        << "postgresql://anna@/horvo2?host=/run/postgresql"
                                        << "postgresql://anna:pw@/horvo2?host=/run/postgresql";
         QTest::newRow("a file chosen instead") << url << "postgresql://anna@db.example:5432/horvo"
-                                               << "/srv/horvo/TimeData.mdb" << "/srv/horvo/TimeData.mdb";
-        QTest::newRow("no password stored") << "postgresql://anna@db/horvo" << "postgresql://anna@db/horvo"
-                                            << "postgresql://anna@db/other" << "postgresql://anna@db/other";
+                                               << "/srv/horvo/TimeData.mdb"
+                                               << "/srv/horvo/TimeData.mdb";
+        QTest::newRow("no password stored") << "postgresql://anna@db/horvo"
+                                            << "postgresql://anna@db/horvo"
+                                            << "postgresql://anna@db/other"
+                                            << "postgresql://anna@db/other";
     }
 
     void serverPasswordNeverShown()

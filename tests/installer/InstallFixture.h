@@ -41,8 +41,8 @@ struct InstallFixture {
     // version, the programs executable.
     void writeSource(const QString &version) const
     {
-        for (const QString &name : { Setup::ProgramFile, Setup::SwedishModule, Setup::EnglishModule,
-                                     Setup::UninstallerFile }) {
+        for (const QString &name :
+            { Setup::ProgramFile, Setup::SwedishModule, Setup::EnglishModule, Setup::UninstallerFile }) {
             QFile f(source + u'/' + name);
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write((name + u' ' + version).toUtf8());
@@ -61,7 +61,7 @@ struct InstallFixture {
 
     // A plan as the wizard hands it over after its checks.
     InstallPlan plan(InstallPlan::Database database = InstallPlan::Database::FirstInstallation,
-                     const QString &databaseFolder = QString()) const
+        const QString &databaseFolder = QString()) const
     {
         InstallPlan p;
         p.installFolder = installFolder();
@@ -108,7 +108,7 @@ struct InstallFixture {
 
     static QStringList entriesOf(const QString &folder)
     {
-        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                      QDir::Name);
+        return QDir(folder).entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     }
 };

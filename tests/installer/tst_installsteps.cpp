@@ -53,33 +53,40 @@ void TestInstallSteps::checks_data()
     const QString noInstall = QStringLiteral("A valid path to the installation folder must be entered!");
     const QString noDatabase = QStringLiteral("A valid path to the database folder must be entered!");
     const QString notCreated = QStringLiteral("An error occured while creating the folder.");
-    QTest::newRow("install empty") << "  " << "@/d" << false << DbFile::None << noInstall << F::InstallFolder;
-    QTest::newRow("install relative") << "opt/Horvo" << "@/d" << false << DbFile::None << noInstall << F::InstallFolder;
-    QTest::newRow("install with newline") << "@/a\nb" << "@/d" << false << DbFile::None << noInstall
-                                          << F::InstallFolder;
-    QTest::newRow("database empty") << "@/i" << "" << false << DbFile::None << noDatabase << F::DatabaseFolder;
-    QTest::newRow("database relative") << "@/i" << "data" << true << DbFile::None << noDatabase
-                                       << F::DatabaseFolder;
-    QTest::newRow("file in the install path") << "@/afile/Horvo" << "@/d" << false << DbFile::None << notCreated
-                                              << F::InstallFolder;
-    QTest::newRow("file in the database path") << "@/i" << "@/afile/db" << false << DbFile::None << notCreated
-                                               << F::DatabaseFolder;
+    QTest::newRow("install empty") << "  "
+                                   << "@/d" << false << DbFile::None << noInstall << F::InstallFolder;
+    QTest::newRow("install relative") << "opt/Horvo"
+                                      << "@/d" << false << DbFile::None << noInstall << F::InstallFolder;
+    QTest::newRow("install with newline") << "@/a\nb"
+                                          << "@/d" << false << DbFile::None << noInstall << F::InstallFolder;
+    QTest::newRow("database empty") << "@/i"
+                                    << "" << false << DbFile::None << noDatabase << F::DatabaseFolder;
+    QTest::newRow("database relative") << "@/i"
+                                       << "data" << true << DbFile::None << noDatabase << F::DatabaseFolder;
+    QTest::newRow("file in the install path") << "@/afile/Horvo"
+                                              << "@/d" << false << DbFile::None << notCreated << F::InstallFolder;
+    QTest::newRow("file in the database path")
+        << "@/i"
+        << "@/afile/db" << false << DbFile::None << notCreated << F::DatabaseFolder;
     QTest::newRow("connect without database")
-        << "@/i" << "@/d" << true << DbFile::None << "Could not find a database in the specified folder."
-        << F::DatabaseFolder;
-    QTest::newRow("connect to another file") << "@/i" << "@/d" << true << DbFile::Garbage
-                                             << "@/d/TimeData.mdb is not a Horvo database" << F::DatabaseFolder;
+        << "@/i"
+        << "@/d" << true << DbFile::None << "Could not find a database in the specified folder." << F::DatabaseFolder;
+    QTest::newRow("connect to another file")
+        << "@/i"
+        << "@/d" << true << DbFile::Garbage << "@/d/TimeData.mdb is not a Horvo database" << F::DatabaseFolder;
     QTest::newRow("connect to a database without tables")
-        << "@/i" << "@/d" << true << DbFile::EmptySqlite << "@/d/TimeData.mdb is not a Horvo database"
-        << F::DatabaseFolder;
-    QTest::newRow("connect to a Horvo database") << "@/i" << "@/d/" << true << DbFile::Horvo << "" << F::None;
+        << "@/i"
+        << "@/d" << true << DbFile::EmptySqlite << "@/d/TimeData.mdb is not a Horvo database" << F::DatabaseFolder;
+    QTest::newRow("connect to a Horvo database") << "@/i"
+                                                 << "@/d/" << true << DbFile::Horvo << "" << F::None;
     QTest::newRow("first installation over a database")
-        << "@/i" << "@/d" << false << DbFile::Horvo << "A database already exists in the folder chosen"
-        << F::DatabaseFolder;
+        << "@/i"
+        << "@/d" << false << DbFile::Horvo << "A database already exists in the folder chosen" << F::DatabaseFolder;
     QTest::newRow("first installation over another file")
-        << "@/i" << "@/d" << false << DbFile::Garbage << "A database already exists in the folder chosen"
-        << F::DatabaseFolder;
-    QTest::newRow("first installation, shared folder") << "@/x" << "@/x/" << false << DbFile::None << "" << F::None;
+        << "@/i"
+        << "@/d" << false << DbFile::Garbage << "A database already exists in the folder chosen" << F::DatabaseFolder;
+    QTest::newRow("first installation, shared folder") << "@/x"
+                                                       << "@/x/" << false << DbFile::None << "" << F::None;
 }
 
 void TestInstallSteps::checks()
@@ -127,7 +134,8 @@ void TestInstallSteps::checks()
     const PlanCheck check = InstallChecks::check(plan);
 
     QCOMPARE(check.ok, message.isEmpty());
-    QVERIFY2(message.isEmpty() ? check.message.isEmpty() : check.message.startsWith(message), qPrintable(check.message));
+    QVERIFY2(
+        message.isEmpty() ? check.message.isEmpty() : check.message.startsWith(message), qPrintable(check.message));
     QCOMPARE(check.focus, focus);
     if (check.ok) {
         QVERIFY(plan.installFolder.endsWith(u'/'));
@@ -184,8 +192,7 @@ void TestInstallSteps::firstInstallation()
     QCOMPARE(InstallFixture::contentOf(uninstaller), QByteArray("HorvoUninstall v1"));
     QVERIFY(QFileInfo(uninstaller).isExecutable());
     // No work files are left beside what was written.
-    QCOMPARE(InstallFixture::entriesOf(install),
-             (QStringList { "Horvo", "Horvo.enu", "Horvo.png", "Horvo.sve" }));
+    QCOMPARE(InstallFixture::entriesOf(install), (QStringList { "Horvo", "Horvo.enu", "Horvo.png", "Horvo.sve" }));
 
     // The database is the template, usable as a Horvo database.
     QCOMPARE(InstallFixture::hashOf(plan.databaseFile()), InstallFixture::hashOf(f.source + "/TimeData.mdb"));
@@ -206,7 +213,8 @@ void TestInstallSteps::firstInstallation()
     QVERIFY(menuText.contains("\nActions=toggle;start-stop;pause;\n"));
     for (const char *action : { "toggle", "start-stop", "pause" })
         QVERIFY(menuText.contains(("\n[Desktop Action " + QByteArray(action) + "]\n").constData())
-                && menuText.contains((Autostart::execLine(install + QStringLiteral("Horvo")) + " --" + action + "\n").toUtf8()));
+            && menuText.contains(
+                (Autostart::execLine(install + QStringLiteral("Horvo")) + " --" + action + "\n").toUtf8()));
     QVERIFY(!InstallFixture::contentOf(menuUninstall).contains("Actions="));
 
     // The removal entry records what was written; dbPath names the database.
@@ -215,7 +223,7 @@ void TestInstallSteps::firstInstallation()
     QCOMPARE(InstallFixture::value(Keys::Uninstall, Val::PathToHorvo), install);
     QCOMPARE(InstallFixture::value(Keys::Uninstall, InstallRecord::CreatedDatabase), plan.databaseFile());
     QCOMPARE(InstallFixture::value(Keys::Uninstall, InstallRecord::Shortcuts).split(u'\n'),
-             (QStringList { desktopEntry, menuEntry, menuUninstall }));
+        (QStringList { desktopEntry, menuEntry, menuUninstall }));
     QCOMPARE(InstallFixture::value(Keys::Settings, Val::dbPath), plan.databaseFile());
     QCOMPARE(r.dbPath, plan.databaseFile());
     QVERIFY(!r.dbPathKept);
@@ -289,12 +297,12 @@ void TestInstallSteps::shortcutFailureIsWarningOnly()
     const InstallResult r = InstallSteps::run(f.plan(), f.source);
     QVERIFY2(r.ok, qPrintable(r.error));
     QCOMPARE(r.warnings.size(), 1);
-    QVERIFY2(r.warnings.first().startsWith(QStringLiteral("Could not create the shortcut ") + f.home
-                                           + QStringLiteral("/Desktop/Horvo.desktop")),
-             qPrintable(r.warnings.first()));
+    QVERIFY2(r.warnings.first().startsWith(
+                 QStringLiteral("Could not create the shortcut ") + f.home + QStringLiteral("/Desktop/Horvo.desktop")),
+        qPrintable(r.warnings.first()));
     // The other shortcuts and the later steps were done; only written files are recorded.
     QCOMPARE(InstallFixture::value(Keys::Uninstall, InstallRecord::Shortcuts).split(u'\n'),
-             (QStringList { f.menu() + "Horvo.desktop", f.menu() + "Uninstall-Horvo.desktop" }));
+        (QStringList { f.menu() + "Horvo.desktop", f.menu() + "Uninstall-Horvo.desktop" }));
     QCOMPARE(InstallFixture::value(Keys::Settings, Val::dbPath), f.databaseFolder() + QStringLiteral("TimeData.mdb"));
 }
 
@@ -320,8 +328,7 @@ void TestInstallSteps::storeUnusableWritesNothing()
     const InstallPlan plan = f.plan();
     const InstallResult r = InstallSteps::run(plan, f.source);
     QVERIFY(!r.ok);
-    QVERIFY2(r.error.startsWith(QStringLiteral("The uninstall information could not be written")),
-             qPrintable(r.error));
+    QVERIFY2(r.error.startsWith(QStringLiteral("The uninstall information could not be written")), qPrintable(r.error));
     QVERIFY(InstallFixture::entriesOf(plan.installFolder).isEmpty());
 }
 
@@ -334,7 +341,7 @@ void TestInstallSteps::unwritableProgramFileStops()
     const InstallResult r = InstallSteps::run(plan, f.source);
     QVERIFY(!r.ok);
     QVERIFY2(r.error.startsWith(QStringLiteral("Could not write ") + plan.installFolder + QStringLiteral("Horvo:")),
-             qPrintable(r.error));
+        qPrintable(r.error));
     // The steps after it did not run; the record allows removing what was written.
     QVERIFY(!QFile::exists(plan.databaseFile()));
     QVERIFY(!QFile::exists(f.bin() + QStringLiteral("HorvoUninstall")));
@@ -350,11 +357,16 @@ void TestInstallSteps::plantedLinkIsRefused_data()
     QTest::addColumn<QString>("where"); // "database" or "install" folder
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("dangling"); // the link points at nothing yet
-    QTest::newRow("database work file") << "database" << "TimeData.mdb.part" << false;
-    QTest::newRow("database work file to a new file") << "database" << "TimeData.mdb.part" << true;
-    QTest::newRow("the database itself, pointing at nothing") << "database" << "TimeData.mdb" << true;
-    QTest::newRow("program work file") << "install" << "Horvo.part" << false;
-    QTest::newRow("the program itself") << "install" << "Horvo" << false;
+    QTest::newRow("database work file") << "database"
+                                        << "TimeData.mdb.part" << false;
+    QTest::newRow("database work file to a new file") << "database"
+                                                      << "TimeData.mdb.part" << true;
+    QTest::newRow("the database itself, pointing at nothing") << "database"
+                                                              << "TimeData.mdb" << true;
+    QTest::newRow("program work file") << "install"
+                                       << "Horvo.part" << false;
+    QTest::newRow("the program itself") << "install"
+                                        << "Horvo" << false;
 }
 
 void TestInstallSteps::plantedLinkIsRefused()

@@ -4,8 +4,8 @@
 // the program, and the uninstaller leaves the package's files. Every entry
 // that starts Horvo describes it like the installed .desktop file, and the
 // run script uses the installer's database folder.
-#include "InstallFixture.h"
 #include "HorvoVersion.h"
+#include "InstallFixture.h"
 #include "installer/DesktopEntry.h"
 #include "installer/InstallSteps.h"
 #include "installer/TfrmMain.h"
@@ -31,7 +31,7 @@ struct PackageFixture : InstallFixture {
     {
         QDir().mkpath(programs);
         for (const QString &name : { Setup::ProgramFile, Setup::SwedishModule, Setup::EnglishModule,
-                                     Setup::UninstallerFile, Setup::DatabaseFile })
+                 Setup::UninstallerFile, Setup::DatabaseFile })
             QFile::copy(source + u'/' + name, programs + name);
         writeDesktopFile();
     }
@@ -58,7 +58,10 @@ struct PackageFixture : InstallFixture {
     }
 };
 
-QString sourceFile(const char *relative) { return QStringLiteral(HORVO_SOURCE_DIR "/") + QLatin1String(relative); }
+QString sourceFile(const char *relative)
+{
+    return QStringLiteral(HORVO_SOURCE_DIR "/") + QLatin1String(relative);
+}
 
 } // namespace
 
@@ -205,7 +208,7 @@ void TestPackaging::launchersDescribeHorvo()
         QVERIFY(text.contains("\nIcon=" + AppIdentity::id().toUtf8() + '\n'));
     } else if (which == u"shortcut") {
         const DesktopEntry e { QStringLiteral("Horvo"), QStringLiteral("/opt/Horvo/Horvo"), QString(),
-                               AppIdentity::id(), true, true };
+            AppIdentity::id(), true, true };
         text = e.text().toUtf8();
     } else {
         QVERIFY(Autostart::enable(QStringLiteral("/usr/lib/horvo/Horvo")));

@@ -5,7 +5,6 @@
 #include "installer/TfrmMain.h"
 #include "uninstaller/TfrmMain.h"
 
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -25,7 +24,7 @@ void shot(QWidget &w, const QString &name)
 
 struct Answers {
     QStringList messages;
-    template<class W> void attach(W &w)
+    template <class W> void attach(W &w)
     {
         w.onMessage = [this](const QString &, const QString &text) { messages << text; };
     }
@@ -34,7 +33,7 @@ struct Answers {
 // The window's controls by their object names.
 struct Controls {
     QWidget &w;
-    template<class T = QWidget> T *get(const char *name) const
+    template <class T = QWidget> T *get(const char *name) const
     {
         T *c = w.findChild<T *>(QLatin1String(name));
         if (!c)
@@ -54,7 +53,7 @@ struct Controls {
 
 struct UninstallControls {
     QWidget &w;
-    template<class T = QWidget> T *get(const char *name) const
+    template <class T = QWidget> T *get(const char *name) const
     {
         T *c = w.findChild<T *>(QLatin1String(name));
         if (!c)
@@ -204,8 +203,9 @@ void TestSetupWindows::exitAsks()
     ui->edInstallFolder->setText(f.path(QStringLiteral("typed")));
 
     ui->btnExit->click();
-    QCOMPARE(questions, QStringList { QStringLiteral("Cancel installation?|Horvo is not installed.\n"
-                                                     "Do you want to cancel the installation ?") });
+    QCOMPARE(questions,
+        QStringList { QStringLiteral("Cancel installation?|Horvo is not installed.\n"
+                                     "Do you want to cancel the installation ?") });
     QVERIFY(w.isVisible());
     QCOMPARE(ui->nbMain->currentIndex(), int(Installer::TfrmMain::Choices));
     QCOMPARE(ui->edInstallFolder->text(), f.path(QStringLiteral("typed")));
@@ -237,8 +237,8 @@ void TestSetupWindows::browseCancelKeepsText()
     chosen = QStringLiteral("/chosen/db");
     ui->CorelButton2->click();
     QCOMPARE(ui->eddbPath->text(), QStringLiteral("/chosen/db"));
-    QCOMPARE(titles, (QStringList { QStringLiteral("Choose installation folder"),
-                                    QStringLiteral("Choose database folder") }));
+    QCOMPARE(titles,
+        (QStringList { QStringLiteral("Choose installation folder"), QStringLiteral("Choose database folder") }));
 }
 
 void TestSetupWindows::failedInstallationIsNoSuccess()

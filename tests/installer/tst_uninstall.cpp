@@ -60,9 +60,8 @@ void TestUninstall::databaseInInstallFolder()
     const QString dbFile = f.installFolder() + QStringLiteral("TimeData.mdb");
     if (!created)
         InstallFixture::makeDatabaseWithData(dbFile);
-    const InstallPlan plan = f.plan(created ? InstallPlan::Database::FirstInstallation
-                                            : InstallPlan::Database::Connect,
-                                    f.installFolder());
+    const InstallPlan plan = f.plan(
+        created ? InstallPlan::Database::FirstInstallation : InstallPlan::Database::Connect, f.installFolder());
     QVERIFY(InstallSteps::run(plan, f.source).ok);
 
     const UninstallResult r = UninstallSteps::run();
@@ -74,8 +73,8 @@ void TestUninstall::databaseInInstallFolder()
         QCOMPARE(r.failures, QStringList { f.installFolder() });
         QCOMPARE(InstallFixture::entriesOf(f.installFolder()), QStringList { QStringLiteral("TimeData.mdb") });
         QCOMPARE(InstallChecks::horvoDatabaseProblem(dbFile), QString());
-        QCOMPARE(r.text(), QStringLiteral("The following components could not be removed:\n\n") + f.installFolder()
-                               + u'\n');
+        QCOMPARE(
+            r.text(), QStringLiteral("The following components could not be removed:\n\n") + f.installFolder() + u'\n');
     }
 }
 
@@ -115,8 +114,8 @@ void TestUninstall::keepsUsersOtherFiles()
 {
     InstallFixture f;
     QVERIFY(InstallSteps::run(f.plan(), f.source).ok);
-    const QStringList others { f.menu() + QStringLiteral("Notes.desktop"), f.desktop() + QStringLiteral("Other.desktop"),
-                               f.bin() + QStringLiteral("tool") };
+    const QStringList others { f.menu() + QStringLiteral("Notes.desktop"),
+        f.desktop() + QStringLiteral("Other.desktop"), f.bin() + QStringLiteral("tool") };
     for (const QString &file : others) {
         QFile o(file);
         QVERIFY(o.open(QIODevice::WriteOnly));
@@ -131,8 +130,8 @@ void TestUninstall::keepsUsersOtherFiles()
     for (const QString &file : others)
         QVERIFY2(QFile::exists(file), qPrintable(file));
     QCOMPARE(InstallFixture::entriesOf(f.menu()), QStringList { QStringLiteral("Notes.desktop") });
-    QCOMPARE(InstallFixture::value(QStringLiteral("Software\\vimbrel\\Other"), QStringLiteral("x")),
-             QStringLiteral("y"));
+    QCOMPARE(
+        InstallFixture::value(QStringLiteral("Software\\vimbrel\\Other"), QStringLiteral("x")), QStringLiteral("y"));
 }
 
 void TestUninstall::autostartOnlyOfThisInstallation()

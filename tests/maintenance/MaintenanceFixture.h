@@ -35,7 +35,7 @@ struct FakeMaintenanceUi : MaintenanceUi {
 
 class MaintenanceFixture : public TempStore {
 public:
-    TDatabase db{QStringLiteral("dbMain")};
+    TDatabase db { QStringLiteral("dbMain") };
     FakeMaintenanceUi ui;
 
     MaintenanceFixture()
@@ -43,7 +43,8 @@ public:
         QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
         open(db);
         auto q = NewQuery(db);
-        q->SetSQL(QStringLiteral("INSERT INTO Users (Nr, Fornamn, Efternamn, FullNamn, psw) VALUES (:P1, :P2, :P3, :P4, :P5)"));
+        q->SetSQL(QStringLiteral(
+            "INSERT INTO Users (Nr, Fornamn, Efternamn, FullNamn, psw) VALUES (:P1, :P2, :P3, :P4, :P5)"));
         const auto user = [&](int nr, const char *first, const char *last, const QString &psw) {
             q->ParamInteger(QStringLiteral("P1"), nr);
             q->ParamText(QStringLiteral("P2"), QString::fromUtf8(first));
@@ -61,9 +62,10 @@ public:
     int addPeriod(int nr, const QDateTime &start, const QString &note = QString())
     {
         auto q = NewQuery(db);
-        q->SetSQL(QStringLiteral("INSERT INTO \"%1\" (DatumTidIn, Uppdragsgivare, Projekt, DatumTidUt, Aktiv, "
-                                 "TotalTid, Anteckning, Kostnad, PauseTid) VALUES (:P1, 12, 5, :P2, :P3, :P4, :P5, 650.5, 0)")
-                      .arg(nr));
+        q->SetSQL(
+            QStringLiteral("INSERT INTO \"%1\" (DatumTidIn, Uppdragsgivare, Projekt, DatumTidUt, Aktiv, "
+                           "TotalTid, Anteckning, Kostnad, PauseTid) VALUES (:P1, 12, 5, :P2, :P3, :P4, :P5, 650.5, 0)")
+                .arg(nr));
         q->ParamDateTime(QStringLiteral("P1"), DayCount::fromQDateTime(start));
         q->ParamDateTime(QStringLiteral("P2"), DayCount::fromQDateTime(start.addSecs(3600)));
         q->ParamBool(QStringLiteral("P3"), false);
@@ -94,6 +96,8 @@ public:
 
     bool tableExists(const QString &table)
     {
-        return count(QStringLiteral("SELECT count(*) AS n FROM sqlite_master WHERE type='table' AND name='%1'").arg(table)) == 1;
+        return count(QStringLiteral("SELECT count(*) AS n FROM sqlite_master WHERE type='table' AND name='%1'")
+                         .arg(table))
+            == 1;
     }
 };

@@ -21,7 +21,10 @@ private slots:
 
 namespace {
 const QDate kDay(2026, 5, 20);
-QDateTime at(const QDate &d, int h, int m = 0, int s = 0) { return QDateTime(d, QTime(h, m, s)); }
+QDateTime at(const QDate &d, int h, int m = 0, int s = 0)
+{
+    return QDateTime(d, QTime(h, m, s));
+}
 
 void choose(Archiving &a, const QString &label)
 {
@@ -37,7 +40,7 @@ void TestArchiving::showingFillsUsersAndDate()
     Archiving a(f.db, f.ui);
     a.cbCopyUserIndex = 2;
     a.FormShow(kDay);
-    QCOMPARE(a.cbCopyUser, (QStringList{Str(65130), "Ada Berg (4)", "Zore Vedu (3)"}));
+    QCOMPARE(a.cbCopyUser, (QStringList { Str(65130), "Ada Berg (4)", "Zore Vedu (3)" }));
     QCOMPARE(a.cbCopyUserIndex, 0);
     QCOMPARE(a.dtpCopy, kDay.addDays(-120));
     QCOMPARE(Archiving::cutOff(kDay), at(kDay, 0, 0, 1));
@@ -67,7 +70,7 @@ void TestArchiving::passwordGuardsTheChoice()
     choose(a, user);
     QCOMPARE(f.ui.passwordAsked, asked);
     QCOMPARE(a.cbCopyUserIndex > 0, kept);
-    QCOMPARE(f.ui.messages, kept ? QStringList() : QStringList{Str(65142)});
+    QCOMPARE(f.ui.messages, kept ? QStringList() : QStringList { Str(65142) });
 }
 
 void TestArchiving::nothingChosenAsksNothing()
@@ -97,10 +100,10 @@ void TestArchiving::movesPeriodsBeforeTheDayOnly()
     QVERIFY(a.CorelButton1Click());
     QCOMPARE(f.ui.questions.size(), 1);
     QVERIFY(f.ui.questions[0].contains(QStringLiteral("Ada Berg (4) före 2026-05-20")));
-    QCOMPARE(f.ui.messages, QStringList{QStringLiteral("Data kopierades ok.")});
+    QCOMPARE(f.ui.messages, QStringList { QStringLiteral("Data kopierades ok.") });
     QCOMPARE(a.lastMoved(), 2);
-    QCOMPARE(f.ids(QStringLiteral("4Backup")), (QList<int>{early, midnight}));
-    QCOMPARE(f.ids(QStringLiteral("4")), (QList<int>{second, later}));
+    QCOMPARE(f.ids(QStringLiteral("4Backup")), (QList<int> { early, midnight }));
+    QCOMPARE(f.ids(QStringLiteral("4")), (QList<int> { second, later }));
     QCOMPARE(f.ids(QStringLiteral("3")).size(), 1);
     // The archived row keeps its values; Aktiv is always written as no.
     auto q = NewQuery(f.db);
@@ -125,7 +128,7 @@ void TestArchiving::secondRunAddsToTheBackup()
     QVERIFY(a.CorelButton1Click());
     a.dtpCopy = kDay;
     QVERIFY(a.CorelButton1Click());
-    QCOMPARE(f.ids(QStringLiteral("4Backup")), (QList<int>{first, second}));
+    QCOMPARE(f.ids(QStringLiteral("4Backup")), (QList<int> { first, second }));
     QVERIFY(f.ids(QStringLiteral("4")).isEmpty());
     // Nothing left before the day: the run still succeeds and says so.
     QVERIFY(a.CorelButton1Click());
@@ -144,7 +147,7 @@ void TestArchiving::declinedOrFailedRunChangesNothing()
     a.FormShow(kDay);
     choose(a, QStringLiteral("Ada Berg (4)"));
     a.dtpCopy = kDay;
-    f.ui.answers = {false};
+    f.ui.answers = { false };
     QVERIFY(!a.CorelButton1Click());
     QVERIFY(!f.tableExists(QStringLiteral("4Backup")));
 
@@ -164,8 +167,8 @@ void TestArchiving::declinedOrFailedRunChangesNothing()
     for (const char *sql : { "INSERT", "SELECT", "\"4", ":P1" })
         QVERIFY2(!error.contains(QLatin1String(sql)), qPrintable(error));
     QVERIFY(f.ui.messages.isEmpty());
-    QCOMPARE(f.ids(QStringLiteral("4")), (QList<int>{one, two}));
-    QCOMPARE(f.ids(QStringLiteral("4Backup")), QList<int>{two});
+    QCOMPARE(f.ids(QStringLiteral("4")), (QList<int> { one, two }));
+    QCOMPARE(f.ids(QStringLiteral("4Backup")), QList<int> { two });
 }
 
 QTEST_GUILESS_MAIN(TestArchiving)

@@ -85,7 +85,8 @@ private:
     {
         Transaction t(f.db);
         for (int i = 0; i < rows; ++i)
-            f.addPeriod(4, QDateTime(QDate(2025, 1, 1).addDays(i % 300), QTime(8, 0)), QString(300, QLatin1Char('a' + i % 26)));
+            f.addPeriod(
+                4, QDateTime(QDate(2025, 1, 1).addDays(i % 300), QTime(8, 0)), QString(300, QLatin1Char('a' + i % 26)));
         t.commit();
     }
 };
@@ -109,7 +110,8 @@ void TestDbSettings::showingReadsPathAndSize()
     s.eddbPathChange(QStringLiteral("postgresql://horvo@db.example/horvo"));
     QVERIFY(s.btnApplyEnabled);
     QVERIFY(!s.toolsEnabled);
-    QCOMPARE(DatabaseSettings::SizeText(QStringLiteral("postgresql://horvo@db.example/horvo")), QStringLiteral("Okänt"));
+    QCOMPARE(
+        DatabaseSettings::SizeText(QStringLiteral("postgresql://horvo@db.example/horvo")), QStringLiteral("Okänt"));
 }
 
 void TestDbSettings::applyChecksTheFile_data()
@@ -117,12 +119,19 @@ void TestDbSettings::applyChecksTheFile_data()
     QTest::addColumn<QString>("name"); // file made in a folder of its own
     QTest::addColumn<QString>("content"); // "horvo", "text" or "" for none
     QTest::addColumn<QString>("message");
-    QTest::newRow("missing") << "TimeData.mdb" << "" << Str(65171);
-    QTest::newRow("wrong name") << "other.mdb" << "horvo" << "Den angivna filen är fel fil.";
-    QTest::newRow("name in any case") << "timedata.MDB" << "horvo" << Str(65173);
-    QTest::newRow("right name, not a database") << "TimeData.mdb" << "text" << "";
+    QTest::newRow("missing") << "TimeData.mdb"
+                             << "" << Str(65171);
+    QTest::newRow("wrong name") << "other.mdb"
+                                << "horvo"
+                                << "Den angivna filen är fel fil.";
+    QTest::newRow("name in any case") << "timedata.MDB"
+                                      << "horvo" << Str(65173);
+    QTest::newRow("right name, not a database") << "TimeData.mdb"
+                                                << "text"
+                                                << "";
     // Offered Horvo's tables at the next start, as a new server database is.
-    QTest::newRow("database without Horvo's tables") << "TimeData.mdb" << "empty" << Str(65173);
+    QTest::newRow("database without Horvo's tables") << "TimeData.mdb"
+                                                     << "empty" << Str(65173);
 }
 
 void TestDbSettings::applyChecksTheFile()
@@ -160,7 +169,7 @@ void TestDbSettings::applyChecksTheFile()
         QCOMPARE(f.ui.errors.size(), 1);
         QVERIFY(f.ui.errors[0].contains(QDir::toNativeSeparators(path)));
     } else {
-        QCOMPARE(f.ui.messages, QStringList{message});
+        QCOMPARE(f.ui.messages, QStringList { message });
     }
 }
 
@@ -173,19 +182,19 @@ void TestDbSettings::compactShrinksAndKeepsEverything()
     setDbPath(f.dbFile);
     DatabaseSettings s(f.db, f.ui);
     s.FormShow();
-    f.ui.answers = {false};
+    f.ui.answers = { false };
     QVERIFY(!s.btnCompressClick());
     QVERIFY(f.db.connected());
     QCOMPARE(QFileInfo(f.dbFile).size(), before);
 
     QVERIFY(s.btnCompressClick());
-    QCOMPARE(f.ui.messages, QStringList{QStringLiteral("Databasen blev komprimerad.")});
+    QCOMPARE(f.ui.messages, QStringList { QStringLiteral("Databasen blev komprimerad.") });
     QVERIFY(QFileInfo(f.dbFile).size() < before / 2);
     QCOMPARE(s.lbldbSize, QString::number(QFileInfo(f.dbFile).size()) + QStringLiteral(" byte"));
     QVERIFY(f.db.connected());
     QCOMPARE(f.ids(QStringLiteral("4")).size(), 200);
     // No files of the old exchange are left beside the database.
-    QCOMPARE(files(f), (QStringList{"TimeData.mdb", "test.registry"}));
+    QCOMPARE(files(f), (QStringList { "TimeData.mdb", "test.registry" }));
 }
 
 // Another program in the middle of a write: compaction waits, then gives up
@@ -219,8 +228,8 @@ void TestDbSettings::repairOfAHealthyFileChangesNothing()
     DatabaseSettings s(f.db, f.ui);
     s.FormShow();
     QVERIFY(s.btnRepairClick());
-    QCOMPARE(f.ui.messages, QStringList{QStringLiteral("Databasen blev reparerad")});
-    QCOMPARE(files(f), (QStringList{"TimeData.mdb", "test.registry"}));
+    QCOMPARE(f.ui.messages, QStringList { QStringLiteral("Databasen blev reparerad") });
+    QCOMPARE(files(f), (QStringList { "TimeData.mdb", "test.registry" }));
     QCOMPARE(f.ids(QStringLiteral("4")).size(), 20);
 }
 
@@ -266,7 +275,8 @@ void TestDbSettings::repairReportsWhatWasRecovered()
     const QString report = f.ui.messages[0];
     QVERIFY(report.startsWith(QStringLiteral("Databasen blev reparerad")));
     QVERIFY(QFileInfo::exists(f.dbFile + QStringLiteral(".damaged")));
-    QVERIFY2(report.contains(QStringLiteral("Den skadade filen finns kvar som %1.damaged").arg(f.dbFile)), qPrintable(report));
+    QVERIFY2(report.contains(QStringLiteral("Den skadade filen finns kvar som %1.damaged").arg(f.dbFile)),
+        qPrintable(report));
     QVERIFY(f.db.connected());
     QVERIFY(integrityOk(f.dbFile));
 
@@ -328,7 +338,8 @@ void TestDbSettings::repairAndCompactionKeepSharing()
     QCOMPARE(int(st.st_uid), 65534);
     QCOMPARE(int(st.st_gid), 100);
     QCOMPARE(int(st.st_mode & 07777), 0660);
-    QVERIFY2(!f.ui.messages.value(0).contains(QStringLiteral("kunde inte få samma")), qPrintable(f.ui.messages.value(0)));
+    QVERIFY2(
+        !f.ui.messages.value(0).contains(QStringLiteral("kunde inte få samma")), qPrintable(f.ui.messages.value(0)));
     QVERIFY(integrityOk(f.dbFile));
 }
 
@@ -345,8 +356,8 @@ void TestDbSettings::plantedLinksAreNotFollowed()
         QVERIFY(v.open(QIODevice::WriteOnly));
         v.write("keep me");
     }
-    for (const QString &name : { QStringLiteral("TimeData.mdb.damaged"), QStringLiteral("compact.mdb"),
-             QStringLiteral("TimeData.old") })
+    for (const QString &name :
+        { QStringLiteral("TimeData.mdb.damaged"), QStringLiteral("compact.mdb"), QStringLiteral("TimeData.old") })
         QVERIFY(QFile::link(victim, f.dir.filePath(name)));
     overwritePage(f.dbFile, -1);
     setDbPath(f.dbFile);
@@ -424,7 +435,8 @@ void TestDbSettings::repairWithoutTheListOfTables()
         check.setDatabaseName(f.dbFile);
         QVERIFY(check.open());
         QSqlQuery q(check);
-        QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM %1 WHERE nfield = 10").arg(SqliteTools::LostRowsTable)) && q.next());
+        QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM %1 WHERE nfield = 10").arg(SqliteTools::LostRowsTable))
+            && q.next());
         kept = q.value(0).toLongLong();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("lost"));

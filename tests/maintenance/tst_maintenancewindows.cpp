@@ -61,7 +61,7 @@ void TestMaintenanceWindows::settingsWindow()
     QCOMPARE(control<QLineEdit>(w, "eddbPath")->text(), QDir::toNativeSeparators(moved));
     QVERIFY(control<QPushButton>(w, "btnApply")->isEnabled());
     QTest::mouseClick(control<QPushButton>(w, "btnApply"), Qt::LeftButton);
-    QCOMPARE(said, QStringList{Str(65173)});
+    QCOMPARE(said, QStringList { Str(65173) });
     QVERIFY(!control<QPushButton>(w, "btnApply")->isEnabled());
     auto reg = NewRegistry();
     reg->OpenKey(Keys::Settings, false);
@@ -97,7 +97,7 @@ void TestMaintenanceWindows::archivingWindow()
     QCOMPARE(control<QComboBox>(w, "cbCopyUser")->currentIndex(), zore);
     QTest::mouseClick(control<QPushButton>(w, "CorelButton1"), Qt::LeftButton);
     QCOMPARE(asked.size(), 1);
-    QCOMPARE(said, QStringList{QStringLiteral("Data kopierades ok.")});
+    QCOMPARE(said, QStringList { QStringLiteral("Data kopierades ok.") });
     QCOMPARE(f.ids(QStringLiteral("3Backup")).size(), 1);
     QCOMPARE(f.ids(QStringLiteral("3")).size(), 1);
 }

@@ -19,8 +19,8 @@ private slots:
 namespace {
 void mouse(QWidget &w, QEvent::Type type, const QPoint &local, Qt::MouseButtons buttons)
 {
-    QMouseEvent e(type, local, w.mapToGlobal(local), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                  buttons, Qt::NoModifier);
+    QMouseEvent e(type, local, w.mapToGlobal(local), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+        Qt::NoModifier);
     QCoreApplication::sendEvent(&w, &e);
 }
 } // namespace

@@ -26,16 +26,17 @@ void TestDesktopNotice::waysNamed_data()
     const QString toggle = QStringLiteral("Horvo --toggle");
     const QString noKey = QStringLiteral("Därför fungerar inte snabbvalet");
     const QString portal = QStringLiteral("globala kortkommandon");
-    QTest::newRow("X11 with tray and key: nothing to say") << false << true << true << true << false << QStringList() << QStringList();
-    QTest::newRow("Wayland, no tray, bus") << true << false << false << true << false << QStringList{noKey, taskBar, toggle}
-                                           << QStringList{tray, portal};
-    QTest::newRow("Wayland, tray, no bus") << true << false << true << false << false << QStringList{noKey, tray}
-                                           << QStringList{taskBar, toggle};
-    QTest::newRow("Wayland with the shortcuts portal") << true << false << false << true << true << QStringList{portal, toggle}
-                                                       << QStringList{noKey};
+    QTest::newRow("X11 with tray and key: nothing to say")
+        << false << true << true << true << false << QStringList() << QStringList();
+    QTest::newRow("Wayland, no tray, bus") << true << false << false << true << false
+                                           << QStringList { noKey, taskBar, toggle } << QStringList { tray, portal };
+    QTest::newRow("Wayland, tray, no bus")
+        << true << false << true << false << false << QStringList { noKey, tray } << QStringList { taskBar, toggle };
+    QTest::newRow("Wayland with the shortcuts portal")
+        << true << false << false << true << true << QStringList { portal, toggle } << QStringList { noKey };
     QTest::newRow("no X11, not Wayland") << false << false << true << true << false
-                                         << QStringList{QStringLiteral("X11-anslutning"), tray, toggle}
-                                         << QStringList{QStringLiteral("Wayland")};
+                                         << QStringList { QStringLiteral("X11-anslutning"), tray, toggle }
+                                         << QStringList { QStringLiteral("Wayland") };
 }
 
 void TestDesktopNotice::waysNamed()

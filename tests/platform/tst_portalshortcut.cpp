@@ -6,10 +6,10 @@
 
 #include "platform/PortalShortcut.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusMetaType>
-#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QThread>
 #include <QTimer>
@@ -19,7 +19,10 @@ class FakePortal : public QObject {
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.GlobalShortcuts")
     Q_PROPERTY(uint version READ version)
 public:
-    explicit FakePortal(QDBusConnection bus) : m_bus(bus) {}
+    explicit FakePortal(QDBusConnection bus)
+        : m_bus(bus)
+    {
+    }
     uint version() const { return 1; }
     uint bindAnswer = 0; // 0 confirmed, 1 cancelled by the user
     QList<PortalShortcutEntry> bound;
@@ -28,8 +31,7 @@ public:
     void activate(const QString &sessionPath, const QString &id)
     {
         QDBusMessage m = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/portal/desktop"),
-                                                    QStringLiteral("org.freedesktop.portal.GlobalShortcuts"),
-                                                    QStringLiteral("Activated"));
+            QStringLiteral("org.freedesktop.portal.GlobalShortcuts"), QStringLiteral("Activated"));
         m << QVariant::fromValue(QDBusObjectPath(sessionPath)) << id << qulonglong(1) << QVariantMap();
         m_bus.send(m);
     }
@@ -37,10 +39,10 @@ public:
 public slots:
     QDBusObjectPath CreateSession(const QVariantMap &options, const QDBusMessage &call)
     {
-        return answerLater(call, options, 0, {{QStringLiteral("session_handle"), session}});
+        return answerLater(call, options, 0, { { QStringLiteral("session_handle"), session } });
     }
     QDBusObjectPath BindShortcuts(const QDBusObjectPath &sessionPath, const QList<PortalShortcutEntry> &shortcuts,
-                                  const QString &, const QVariantMap &options, const QDBusMessage &call)
+        const QString &, const QVariantMap &options, const QDBusMessage &call)
     {
         if (sessionPath.path() == session)
             bound = shortcuts;
@@ -49,15 +51,16 @@ public slots:
 
 private:
     // The portal answers on a request object named after the caller and its token.
-    QDBusObjectPath answerLater(const QDBusMessage &call, const QVariantMap &options, uint response, const QVariantMap &results)
+    QDBusObjectPath answerLater(
+        const QDBusMessage &call, const QVariantMap &options, uint response, const QVariantMap &results)
     {
         QString sender = call.service().mid(1);
         sender.replace(QLatin1Char('.'), QLatin1Char('_'));
         const QString path = QStringLiteral("/org/freedesktop/portal/desktop/request/") + sender + QLatin1Char('/')
             + options.value(QStringLiteral("handle_token")).toString();
         QTimer::singleShot(50, this, [this, path, response, results] {
-            QDBusMessage m = QDBusMessage::createSignal(path, QStringLiteral("org.freedesktop.portal.Request"),
-                                                        QStringLiteral("Response"));
+            QDBusMessage m = QDBusMessage::createSignal(
+                path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
             m << response << results;
             m_bus.send(m);
         });
@@ -94,7 +97,9 @@ void TestPortalShortcut::initTestCase()
 void TestPortalShortcut::cleanup()
 {
     if (m_portal) {
-        QMetaObject::invokeMethod(m_portal.get(), [this] { m_portal->moveToThread(QCoreApplication::instance()->thread()); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            m_portal.get(), [this] { m_portal->moveToThread(QCoreApplication::instance()->thread()); },
+            Qt::BlockingQueuedConnection);
         m_portalThread.quit();
         m_portalThread.wait();
     }
@@ -110,7 +115,7 @@ void TestPortalShortcut::startPortal()
     m_portal->moveToThread(&m_portalThread);
     m_portalThread.start();
     QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), m_portal.get(),
-                               QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties));
+        QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties));
     QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
 }
 

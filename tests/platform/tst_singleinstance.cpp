@@ -18,11 +18,14 @@
 namespace {
 constexpr uid_t kNobody = 65534;
 
-QString uidFolder(const QString &temp) { return QDir(temp).filePath(QStringLiteral("horvo-%1").arg(::geteuid())); }
+QString uidFolder(const QString &temp)
+{
+    return QDir(temp).filePath(QStringLiteral("horvo-%1").arg(::geteuid()));
+}
 
 int modeOf(const QString &path)
 {
-    struct stat st {};
+    struct stat st { };
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 } // namespace

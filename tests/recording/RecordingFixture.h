@@ -55,7 +55,7 @@ struct SavedRow {
 
 class RecordingFixture : public TempStore {
 public:
-    FakeClock clock{QDateTime(QDate(2026, 3, 10), QTime(10, 0, 30))};
+    FakeClock clock { QDateTime(QDate(2026, 3, 10), QTime(10, 0, 30)) };
     FakeUi ui;
 
     RecordingFixture()
@@ -63,7 +63,8 @@ public:
         QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
         TDatabase db(QStringLiteral("fixture"));
         open(db);
-        exec(db, "INSERT INTO Users (Nr, Fornamn, Efternamn, FullNamn, psw) VALUES (3, 'Zore', 'Vedu', 'Zore Vedu', '')");
+        exec(db,
+            "INSERT INTO Users (Nr, Fornamn, Efternamn, FullNamn, psw) VALUES (3, 'Zore', 'Vedu', 'Zore Vedu', '')");
         exec(db, "INSERT INTO Users (Nr, Fornamn, Efternamn, FullNamn, psw) VALUES (4, 'Ada', 'Berg', 'Ada Berg', '')");
         Schema::CreatePeriodTable(db, PeriodTable(3));
         Schema::CreatePeriodTable(db, PeriodTable(4));
@@ -74,9 +75,15 @@ public:
         exec(db, "INSERT INTO Arbetsuppgifter (Nr, Namn, Pris, spec) VALUES (5, 'Konsult', 500, -666)");
         exec(db, "INSERT INTO Arbetsuppgifter (Nr, Namn, Pris, spec) VALUES (6, 'Ritning', 300, 13)");
         exec(db, "INSERT INTO Arbetsuppgifter (Nr, Namn, Pris, spec) VALUES (7, 'Möte', 0, -666)");
-        exec(db, "INSERT INTO Prislista (Uppdragsgivare, Typ, UppgiftORUser, TimKostnad) VALUES (12, 0, 'Zore Vedu (3)', '650,5')");
-        exec(db, "INSERT INTO Prislista (Uppdragsgivare, Typ, UppgiftORUser, TimKostnad) VALUES (12, 0, 'Ada Berg (4)', 'abc')");
-        exec(db, "INSERT INTO Prislista (Uppdragsgivare, Typ, UppgiftORUser, TimKostnad) VALUES (13, 1, 'Ritning (6)', '800')");
+        exec(db,
+            "INSERT INTO Prislista (Uppdragsgivare, Typ, UppgiftORUser, TimKostnad) VALUES (12, 0, 'Zore Vedu (3)', "
+            "'650,5')");
+        exec(db,
+            "INSERT INTO Prislista (Uppdragsgivare, Typ, UppgiftORUser, TimKostnad) VALUES (12, 0, 'Ada Berg (4)', "
+            "'abc')");
+        exec(db,
+            "INSERT INTO Prislista (Uppdragsgivare, Typ, UppgiftORUser, TimKostnad) VALUES (13, 1, 'Ritning (6)', "
+            "'800')");
         db.disconnect();
         auto reg = NewRegistry();
         reg->OpenKey(Keys::Settings, true);
@@ -157,5 +164,11 @@ public:
     }
 };
 
-inline double minutes(double m) { return m / (24.0 * 60.0); }
-inline qint64 secondsOf(DayTime d) { return qRound64(d * 86400.0); }
+inline double minutes(double m)
+{
+    return m / (24.0 * 60.0);
+}
+inline qint64 secondsOf(DayTime d)
+{
+    return qRound64(d * 86400.0);
+}

@@ -11,9 +11,18 @@ const QString kClient = QStringLiteral("Kontor AB (12)");
 const QString kTask = QStringLiteral("Konsult (5)");
 const QString kKey = kUser + QStringLiteral(";;") + kClient + QStringLiteral(";;") + kTask;
 
-QDateTime at(int h, int m, int s, int day = 0) { return QDateTime(QDate(2026, 3, 10).addDays(day), QTime(h, m, s)); }
-DayTime dayTime(const QDateTime &t) { return DayCount::fromQDateTime(t); }
-QDateTime asDateTime(DayTime t) { return DayCount::toQDateTime(t); }
+QDateTime at(int h, int m, int s, int day = 0)
+{
+    return QDateTime(QDate(2026, 3, 10).addDays(day), QTime(h, m, s));
+}
+DayTime dayTime(const QDateTime &t)
+{
+    return DayCount::fromQDateTime(t);
+}
+QDateTime asDateTime(DayTime t)
+{
+    return DayCount::toQDateTime(t);
+}
 } // namespace
 
 Q_DECLARE_METATYPE(AwayAnswer)
@@ -23,7 +32,7 @@ Q_DECLARE_METATYPE(AwayAnswer)
 struct AwayFixture : RecordingFixture {
     FakeMonotonicClock mono;
     FakeIdleSource idle;
-    AwayTime away{clock, mono, &idle};
+    AwayTime away { clock, mono, &idle };
     std::unique_ptr<MainLogic> m;
 
     void start(const QDateTime &t)
@@ -36,7 +45,7 @@ struct AwayFixture : RecordingFixture {
     }
     ShownPeriod shown() const
     {
-        return {m->btnStartStop.Tag == 1 && m->btnPause.Tag == 0, m->PeriodKey(), m->StartTime, m->PauseTotal};
+        return { m->btnStartStop.Tag == 1 && m->btnPause.Tag == 0, m->PeriodKey(), m->StartTime, m->PauseTotal };
     }
     std::optional<AwaySpan> look(const QDateTime &t, qint64 idleSeconds)
     {
@@ -104,7 +113,7 @@ void TestAwayTime::idleAnswersGiveRows()
     if (answer == AwayAnswer::CountAsPause) {
         QCOMPARE(secondsOf(f.m->PauseTotal), 15 * 60);
         QCOMPARE(RecordingFixture::timeValue(kKey + QStringLiteral(";;-P")),
-                 DayCount::dateTimeText(DayCount::fromSeconds(15 * 60)));
+            DayCount::dateTimeText(DayCount::fromSeconds(15 * 60)));
     }
     if (answer != AwayAnswer::StopAtStart)
         f.stopAt(at(11, 0, 30));

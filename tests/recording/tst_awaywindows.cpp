@@ -24,9 +24,9 @@ const QString kKey = QStringLiteral("Zore Vedu (3);;Kontor AB (12);;Konsult (5)"
 
 AwaySpan idleSpan()
 {
-    return {AwayKind::Idle, DayCount::fromQDateTime(QDateTime(QDate(2026, 3, 10), QTime(10, 5, 30))),
-            DayCount::fromQDateTime(QDateTime(QDate(2026, 3, 10), QTime(10, 20, 30))), kKey,
-            DayCount::fromQDateTime(QDateTime(QDate(2026, 3, 10), QTime(10, 0, 30)))};
+    return { AwayKind::Idle, DayCount::fromQDateTime(QDateTime(QDate(2026, 3, 10), QTime(10, 5, 30))),
+        DayCount::fromQDateTime(QDateTime(QDate(2026, 3, 10), QTime(10, 20, 30))), kKey,
+        DayCount::fromQDateTime(QDateTime(QDate(2026, 3, 10), QTime(10, 0, 30))) };
 }
 
 // Clicks a button of the question window as soon as it is open.
@@ -94,7 +94,8 @@ void TestAwayWindows::settingsLoadAndStore()
     RecordingFixture f;
     TfrmAwaySettings w;
     w.prepare();
-    QVERIFY(control<QCheckBox>(w, "cbIdleCheck")->isChecked() && control<QCheckBox>(w, "cbForgottenCheck")->isChecked());
+    QVERIFY(
+        control<QCheckBox>(w, "cbIdleCheck")->isChecked() && control<QCheckBox>(w, "cbForgottenCheck")->isChecked());
     QCOMPARE(control<QSpinBox>(w, "edIdleMinutes")->value(), 10);
     QCOMPARE(control<QSpinBox>(w, "edForgottenHours")->value(), 10);
     control<QCheckBox>(w, "cbIdleCheck")->setChecked(false);
@@ -128,7 +129,8 @@ void TestAwayWindows::watcherAsksAndAppliesAnswer()
     main.setTrayCheck([] { return true; });
     main.show();
     MainLogic &m = main.logic();
-    RecordingFixture::choose(m, QStringLiteral("Zore Vedu (3)"), QStringLiteral("Kontor AB (12)"), QStringLiteral("Konsult (5)"));
+    RecordingFixture::choose(
+        m, QStringLiteral("Zore Vedu (3)"), QStringLiteral("Kontor AB (12)"), QStringLiteral("Konsult (5)"));
     f.at(10, 0, 30);
     m.btnStartStopClick();
     QCOMPARE(m.btnStartStop.Tag, 1);
@@ -167,7 +169,7 @@ void TestAwayWindows::screenshotsInBothLanguages()
 {
     RecordingFixture f;
     QTranslator english;
-    for (const bool inEnglish : {false, true}) {
+    for (const bool inEnglish : { false, true }) {
         if (inEnglish) {
             QVERIFY(english.load(QStringLiteral(HORVO_BUILD_DIR "/Horvo.enu")));
             QCoreApplication::installTranslator(&english);
@@ -175,21 +177,25 @@ void TestAwayWindows::screenshotsInBothLanguages()
         }
         const QString lang = inEnglish ? QStringLiteral("en") : QStringLiteral("sv");
         TfrmAway question;
-        for (const AwayKind kind : {AwayKind::Idle, AwayKind::Sleep, AwayKind::Forgotten}) {
+        for (const AwayKind kind : { AwayKind::Idle, AwayKind::Sleep, AwayKind::Forgotten }) {
             AwaySpan span = idleSpan();
             span.kind = kind;
             question.setSpan(span);
             question.show();
-            QVERIFY(control<QLabel>(question, "lblQuestion")->height() >= control<QLabel>(question, "lblQuestion")->heightForWidth(control<QLabel>(question, "lblQuestion")->width()));
+            QVERIFY(control<QLabel>(question, "lblQuestion")->height()
+                >= control<QLabel>(question, "lblQuestion")
+                       ->heightForWidth(control<QLabel>(question, "lblQuestion")->width()));
             saveShot(question, QStringLiteral("away-question-%1-%2").arg(int(kind)).arg(lang));
         }
-        QCOMPARE(control<QPushButton>(question, "btnKeep")->text(), inEnglish ? QStringLiteral("&Keep the time") : QStringLiteral("&Behåll tiden"));
+        QCOMPARE(control<QPushButton>(question, "btnKeep")->text(),
+            inEnglish ? QStringLiteral("&Keep the time") : QStringLiteral("&Behåll tiden"));
         TfrmAwaySettings settings;
         settings.prepare();
         settings.show();
         saveShot(settings, QStringLiteral("away-settings-") + lang);
-        QCOMPARE(settings.windowTitle(), inEnglish ? QStringLiteral("Away time and forgotten periods")
-                                                   : QStringLiteral("Frånvaro och glömda tidsperioder"));
+        QCOMPARE(settings.windowTitle(),
+            inEnglish ? QStringLiteral("Away time and forgotten periods")
+                      : QStringLiteral("Frånvaro och glömda tidsperioder"));
     }
     QCoreApplication::removeTranslator(&english);
 }

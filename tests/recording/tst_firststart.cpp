@@ -38,13 +38,16 @@ struct EmptyStart : TempStore {
         open(db);
         if (step == FirstStart::Step::Users)
             return;
-        db.execDirect(QStringLiteral("INSERT INTO Users (Nr, Fornamn, Efternamn, FullNamn, psw) VALUES (3, 'Zore', 'Vedu', 'Zore Vedu', '')"));
+        db.execDirect(QStringLiteral(
+            "INSERT INTO Users (Nr, Fornamn, Efternamn, FullNamn, psw) VALUES (3, 'Zore', 'Vedu', 'Zore Vedu', '')"));
         if (step == FirstStart::Step::Clients)
             return;
-        db.execDirect(QStringLiteral("INSERT INTO Uppdragsgivare (Nr, Namn, DebiteringsTyp) VALUES (12, 'Kontor AB', 0)"));
+        db.execDirect(
+            QStringLiteral("INSERT INTO Uppdragsgivare (Nr, Namn, DebiteringsTyp) VALUES (12, 'Kontor AB', 0)"));
         if (step == FirstStart::Step::Tasks)
             return;
-        db.execDirect(QStringLiteral("INSERT INTO Arbetsuppgifter (Nr, Namn, Pris, spec) VALUES (5, 'Konsult', 500, -666)"));
+        db.execDirect(
+            QStringLiteral("INSERT INTO Arbetsuppgifter (Nr, Namn, Pris, spec) VALUES (5, 'Konsult', 500, -666)"));
     }
 };
 
@@ -128,11 +131,12 @@ private slots:
             << false << false << false << false
             << QStringList { "inga användare", "inga uppdragsgivare", "inga arbetsuppgifter", "Inställningar" };
         QTest::newRow("nothing chosen") << false << false << false << true
-                                        << QStringList { "Ingen användare", "Ingen uppdragsgivare", "Ingen arbetsuppgift" };
-        QTest::newRow("only the task missing") << true << true << false << true
-                                               << QStringList { "Ingen arbetsuppgift är vald", "Alt+2" };
-        QTest::newRow("only the client missing") << true << false << true << true
-                                                 << QStringList { "Ingen uppdragsgivare är vald", "Alt+1" };
+                                        << QStringList { "Ingen användare", "Ingen uppdragsgivare",
+                                               "Ingen arbetsuppgift" };
+        QTest::newRow("only the task missing")
+            << true << true << false << true << QStringList { "Ingen arbetsuppgift är vald", "Alt+2" };
+        QTest::newRow("only the client missing")
+            << true << false << true << true << QStringList { "Ingen uppdragsgivare är vald", "Alt+1" };
         QTest::newRow("all chosen") << true << true << true << true << QStringList {};
     }
     void missingAtStart()
@@ -235,10 +239,14 @@ private slots:
                     text = l->text();
                 else if (auto *b = qobject_cast<QCheckBox *>(c)) {
                     text = b->text();
-                    room = c->width() - (b->sizeHint().width() - fm.horizontalAdvance(QString(text).remove(QLatin1Char('&'))));
+                    room = c->width()
+                        - (b->sizeHint().width() - fm.horizontalAdvance(QString(text).remove(QLatin1Char('&'))));
                 } else if (auto *b = qobject_cast<QPushButton *>(c)) {
                     text = b->text();
-                    room = c->width() - 2 * (c->style()->pixelMetric(QStyle::PM_ButtonMargin) + c->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+                    room = c->width()
+                        - 2
+                            * (c->style()->pixelMetric(QStyle::PM_ButtonMargin)
+                                + c->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
                 } else if (qobject_cast<QComboBox *>(c)) {
                     if (c->height() < fm.height())
                         problems << c->objectName() + QStringLiteral(" lower than its font");
@@ -248,12 +256,16 @@ private slots:
                 }
                 text.remove(QLatin1Char('&'));
                 if (fm.horizontalAdvance(text) > room)
-                    problems << QStringLiteral("%1 cuts \"%2\" (%3 > %4)").arg(c->objectName(), text).arg(fm.horizontalAdvance(text)).arg(room);
+                    problems << QStringLiteral("%1 cuts \"%2\" (%3 > %4)")
+                                    .arg(c->objectName(), text)
+                                    .arg(fm.horizontalAdvance(text))
+                                    .arg(room);
                 if (c->height() < fm.height())
                     problems << c->objectName() + QStringLiteral(" lower than its font");
             }
             QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1String("; "))));
-            saveShot(w, QStringLiteral("main_%1pt_%2").arg(points).arg(english ? QStringLiteral("en") : QStringLiteral("sv")));
+            saveShot(w,
+                QStringLiteral("main_%1pt_%2").arg(points).arg(english ? QStringLiteral("en") : QStringLiteral("sv")));
         }
         QCoreApplication::removeTranslator(&tr);
         QApplication::setFont(before);

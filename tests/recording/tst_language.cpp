@@ -44,11 +44,11 @@ void TestLanguage::moduleFile_data()
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<bool>("swedish");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("three letters") << QStringList{"Horvo.enu", "Horvo.en"} << false << "Horvo.enu";
-    QTest::newRow("case differs") << QStringList{"horvo.ENU"} << false << "horvo.ENU";
-    QTest::newRow("two-letter fallback") << QStringList{"Horvo.en", "Horvo.sve"} << false << "Horvo.en";
-    QTest::newRow("Swedish") << QStringList{"Horvo.enu", "Horvo.SVE"} << true << "Horvo.SVE";
-    QTest::newRow("none") << QStringList{"Horvo.sve", "Other.enu"} << false << "";
+    QTest::newRow("three letters") << QStringList { "Horvo.enu", "Horvo.en" } << false << "Horvo.enu";
+    QTest::newRow("case differs") << QStringList { "horvo.ENU" } << false << "horvo.ENU";
+    QTest::newRow("two-letter fallback") << QStringList { "Horvo.en", "Horvo.sve" } << false << "Horvo.en";
+    QTest::newRow("Swedish") << QStringList { "Horvo.enu", "Horvo.SVE" } << true << "Horvo.SVE";
+    QTest::newRow("none") << QStringList { "Horvo.sve", "Other.enu" } << false << "";
 }
 
 void TestLanguage::moduleFile()
@@ -57,12 +57,12 @@ void TestLanguage::moduleFile()
     QFETCH(bool, swedish);
     QFETCH(QString, expected);
     QTemporaryDir dir;
-    for (const QString &name : files + QStringList{QStringLiteral("Horvo")}) {
+    for (const QString &name : files + QStringList { QStringLiteral("Horvo") }) {
         QFile f(dir.filePath(name));
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
-    const QString found = Languages::findModule(dir.filePath(QStringLiteral("Horvo")),
-                                                swedish ? Language::Swedish : Language::English);
+    const QString found
+        = Languages::findModule(dir.filePath(QStringLiteral("Horvo")), swedish ? Language::Swedish : Language::English);
     QCOMPARE(QFileInfo(found).fileName(), expected);
 }
 

@@ -14,17 +14,17 @@
 #include "recording/windows/TfrmMain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
+#include <QDialog>
+#include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QToolButton>
-#include <QApplication>
-#include <QColorDialog>
-#include <QDialog>
-#include <QFile>
-#include <QMenu>
 
 namespace {
 template <typename T> T *control(QWidget *w, const char *name)
@@ -38,17 +38,26 @@ template <typename T> T *control(QWidget *w, const char *name)
 // The main window's controls, found by their names.
 struct Controls {
     explicit Controls(QWidget *w)
-        : cbCurrentUser(control<QComboBox>(w, "cbCurrentUser")),
-          cbUppdragsgivare(control<QComboBox>(w, "cbUppdragsgivare")),
-          cbProjekt(control<QComboBox>(w, "cbProjekt")), cbDefaultCom(control<QComboBox>(w, "cbDefaultCom")),
-          cbDefaultProject(control<QComboBox>(w, "cbDefaultProject")), cbHotKey(control<QComboBox>(w, "cbHotKey")),
-          cbAutostart(control<QCheckBox>(w, "cbAutostart")), cbLoggaInMed(control<QCheckBox>(w, "cbLoggaInMed")),
-          cbShowHint(control<QCheckBox>(w, "cbShowHint")), btnMore(control<QPushButton>(w, "btnMore")),
-          btnSettings(control<QPushButton>(w, "btnSettings")), btnExit(control<QToolButton>(w, "btnExit")),
-          btnMinimize(control<QToolButton>(w, "btnMinimize")), btnStartStop(control<QToolButton>(w, "btnStartStop")),
-          btnPause(control<QToolButton>(w, "btnPause")), btnmemo(control<QToolButton>(w, "btnmemo")),
-          pnlTime(control<QWidget>(w, "pnlTime")), Label1(control<QLabel>(w, "Label1")),
-          lblCurrent(control<QLabel>(w, "lblCurrent")), lblTotal(control<QLabel>(w, "lblTotal"))
+        : cbCurrentUser(control<QComboBox>(w, "cbCurrentUser"))
+        , cbUppdragsgivare(control<QComboBox>(w, "cbUppdragsgivare"))
+        , cbProjekt(control<QComboBox>(w, "cbProjekt"))
+        , cbDefaultCom(control<QComboBox>(w, "cbDefaultCom"))
+        , cbDefaultProject(control<QComboBox>(w, "cbDefaultProject"))
+        , cbHotKey(control<QComboBox>(w, "cbHotKey"))
+        , cbAutostart(control<QCheckBox>(w, "cbAutostart"))
+        , cbLoggaInMed(control<QCheckBox>(w, "cbLoggaInMed"))
+        , cbShowHint(control<QCheckBox>(w, "cbShowHint"))
+        , btnMore(control<QPushButton>(w, "btnMore"))
+        , btnSettings(control<QPushButton>(w, "btnSettings"))
+        , btnExit(control<QToolButton>(w, "btnExit"))
+        , btnMinimize(control<QToolButton>(w, "btnMinimize"))
+        , btnStartStop(control<QToolButton>(w, "btnStartStop"))
+        , btnPause(control<QToolButton>(w, "btnPause"))
+        , btnmemo(control<QToolButton>(w, "btnmemo"))
+        , pnlTime(control<QWidget>(w, "pnlTime"))
+        , Label1(control<QLabel>(w, "Label1"))
+        , lblCurrent(control<QLabel>(w, "lblCurrent"))
+        , lblTotal(control<QLabel>(w, "lblTotal"))
     {
     }
     QComboBox *cbCurrentUser, *cbUppdragsgivare, *cbProjekt, *cbDefaultCom, *cbDefaultProject, *cbHotKey;
@@ -61,7 +70,11 @@ struct Controls {
 
 class MainUnderTest : public TfrmMain {
 public:
-    explicit MainUnderTest(const Clock &clock) : TfrmMain(clock), m_controls(this) {}
+    explicit MainUnderTest(const Clock &clock)
+        : TfrmMain(clock)
+        , m_controls(this)
+    {
+    }
     Controls *ui() { return &m_controls; }
     Controls m_controls;
     QStringList messages;
@@ -114,8 +127,8 @@ void store(const QString &name, const QVariant &value)
 
 QWidgetList settingsControls(Controls *ui)
 {
-    return {ui->cbCurrentUser, ui->cbAutostart, ui->cbLoggaInMed, ui->cbDefaultCom,
-            ui->cbDefaultProject, ui->btnSettings, ui->cbShowHint, ui->cbHotKey};
+    return { ui->cbCurrentUser, ui->cbAutostart, ui->cbLoggaInMed, ui->cbDefaultCom, ui->cbDefaultProject,
+        ui->btnSettings, ui->cbShowHint, ui->cbHotKey };
 }
 
 bool tabStops(Controls *ui)
@@ -276,9 +289,16 @@ void TestMainWindow::clientChangeKeepsOrResetsTask_data()
     QTest::addColumn<QString>("task");
     QTest::addColumn<QString>("secondClient");
     QTest::addColumn<QString>("expectedTask");
-    QTest::newRow("general task kept") << "Bygg HB (13)" << "Konsult (5)" << "Kontor AB (12)" << "Konsult (5)";
-    QTest::newRow("own task gone") << "Bygg HB (13)" << "Ritning (6)" << "Kontor AB (12)" << Str(65130);
-    QTest::newRow("own task kept for same client") << "Bygg HB (13)" << "Ritning (6)" << "Bygg HB (13)"
+    QTest::newRow("general task kept") << "Bygg HB (13)"
+                                       << "Konsult (5)"
+                                       << "Kontor AB (12)"
+                                       << "Konsult (5)";
+    QTest::newRow("own task gone") << "Bygg HB (13)"
+                                   << "Ritning (6)"
+                                   << "Kontor AB (12)" << Str(65130);
+    QTest::newRow("own task kept for same client") << "Bygg HB (13)"
+                                                   << "Ritning (6)"
+                                                   << "Bygg HB (13)"
                                                    << "Ritning (6)";
 }
 
@@ -303,11 +323,11 @@ void TestMainWindow::noClientLeavesGeneralTasks()
     auto w = start();
     Controls *ui = w->ui();
     // At first the list holds every task; choosing a client narrows it.
-    QCOMPARE(itemsOf(ui->cbProjekt), (QStringList{Str(65130), "Konsult (5)", "Möte (7)", "Ritning (6)"}));
+    QCOMPARE(itemsOf(ui->cbProjekt), (QStringList { Str(65130), "Konsult (5)", "Möte (7)", "Ritning (6)" }));
     choose(ui->cbUppdragsgivare, QStringLiteral("Bygg HB (13)"));
     choose(ui->cbProjekt, QStringLiteral("Ritning (6)"));
     choose(ui->cbUppdragsgivare, Str(65130));
-    QCOMPARE(itemsOf(ui->cbProjekt), (QStringList{Str(65130), "Konsult (5)", "Möte (7)"}));
+    QCOMPARE(itemsOf(ui->cbProjekt), (QStringList { Str(65130), "Konsult (5)", "Möte (7)" }));
     QCOMPARE(ui->cbProjekt->currentIndex(), 0);
 }
 
@@ -387,7 +407,8 @@ void TestMainWindow::colorsStoredAndAppliedAtNextStart()
         QCOMPARE(setting(Val::CurrentColor), QVariant(int(0x80000008u)));
         QCOMPARE(setting(Val::pnlColor), QVariant(int(0x8000000Fu)));
         QCOMPARE(setting(Val::bkColor), QVariant(int(0x8000000Fu)));
-        QCOMPARE(ui->lblCurrent->palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::WindowText));
+        QCOMPARE(
+            ui->lblCurrent->palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::WindowText));
 
         // A right click on the total (in the panel) makes the panel the target and opens the menu.
         QTest::mousePress(ui->lblTotal, Qt::RightButton);
@@ -456,7 +477,7 @@ void TestMainWindow::languageMenu()
     english->trigger();
     QCOMPARE(setting(Val::Language), QVariant(QStringLiteral("English")));
     QVERIFY(english->isChecked() && !swedish->isChecked());
-    QCOMPARE(w->messages, QStringList{Str(65173)});
+    QCOMPARE(w->messages, QStringList { Str(65173) });
     swedish->trigger();
     QCOMPARE(setting(Val::Language), QVariant(QStringLiteral("Swedish")));
     QVERIFY(swedish->isChecked() && !english->isChecked());
@@ -560,11 +581,16 @@ void TestMainWindow::autostartExecQuoting_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("exec");
-    QTest::newRow("plain") << "/opt/Horvo/Horvo" << R"("/opt/Horvo/Horvo")";
-    QTest::newRow("space") << "/home/a b/Horvo" << R"("/home/a b/Horvo")";
-    QTest::newRow("percent") << "/x/100%/Horvo" << R"("/x/100%%/Horvo")";
-    QTest::newRow("dollar") << "/x/$HOME/Horvo" << R"("/x/\\$HOME/Horvo")";
-    QTest::newRow("quote") << R"(/x/a"b/Horvo)" << R"("/x/a\\"b/Horvo")";
+    QTest::newRow("plain") << "/opt/Horvo/Horvo"
+                           << R"("/opt/Horvo/Horvo")";
+    QTest::newRow("space") << "/home/a b/Horvo"
+                           << R"("/home/a b/Horvo")";
+    QTest::newRow("percent") << "/x/100%/Horvo"
+                             << R"("/x/100%%/Horvo")";
+    QTest::newRow("dollar") << "/x/$HOME/Horvo"
+                            << R"("/x/\\$HOME/Horvo")";
+    QTest::newRow("quote") << R"(/x/a"b/Horvo)"
+                           << R"("/x/a\\"b/Horvo")";
 }
 
 void TestMainWindow::autostartExecQuoting()
@@ -579,10 +605,12 @@ void TestMainWindow::settingsMenu()
     QStringList names;
     for (QAction *a : w->pmnuSettings->actions())
         names << a->objectName();
-    QCOMPARE(names, (QStringList{"mnuAnvandare", "test21", "est11", "Databas1", "Korrigera1", "Rapporter1", "Status1",
-                                 "Synkronisera1", "Genvgar1", "Sprk1", "Om1", "Exit1"}));
+    QCOMPARE(names,
+        (QStringList { "mnuAnvandare", "test21", "est11", "Databas1", "Korrigera1", "Rapporter1", "Status1",
+            "Synkronisera1", "Genvgar1", "Sprk1", "Om1", "Exit1" }));
     auto action = [&](const char *name) { return w->findChild<QAction *>(QLatin1String(name)); };
-    for (const char *name : {"mnuAnvandare", "test21", "est11", "Databas1", "Korrigera1", "Rapporter1", "Synkronisera1"})
+    for (const char *name :
+        { "mnuAnvandare", "test21", "est11", "Databas1", "Korrigera1", "Rapporter1", "Synkronisera1" })
         QVERIFY2(!action(name)->isEnabled(), name); // no window yet
     QVERIFY(!action("Om1")->isEnabled());
     TfrmAbout about;
@@ -600,7 +628,7 @@ void TestMainWindow::settingsMenu()
     w->logic().dbMain.disconnect();
     w->Rapporter1Click();
     QCOMPARE(opened, 1);
-    QCOMPARE(w->messages, QStringList{Str(65192)});
+    QCOMPARE(w->messages, QStringList { Str(65192) });
 
     action("Genvgar1")->trigger();
     QVERIFY(w->shortcuts && action("Genvgar1")->isChecked());
@@ -627,7 +655,7 @@ void TestMainWindow::settingsMenu()
     QStringList tray;
     for (QAction *a : w->pmnuTray->actions())
         tray << a->objectName();
-    QCOMPARE(tray, (QStringList{"Visastatus1", "Avsluta1"}));
+    QCOMPARE(tray, (QStringList { "Visastatus1", "Avsluta1" }));
     w->trayDoubleClick();
     QVERIFY(w->isVisible());
 }

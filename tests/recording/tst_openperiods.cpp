@@ -68,8 +68,9 @@ void TestOpenPeriods::renamesFollowedByOpenPeriods()
     const QString paused = user + ";;" + client + ";;konsult (5)";
     QStringList names = RecordingFixture::timeNames();
     names.sort(Qt::CaseInsensitive);
-    QCOMPARE(names, (QStringList{"Active3", paused + ";;-C", paused + ";;-P", paused + ";;-PS", paused + ";;-S",
-                                 running + ";;-C", running + ";;-S"}));
+    QCOMPARE(names,
+        (QStringList { "Active3", paused + ";;-C", paused + ";;-P", paused + ";;-PS", paused + ";;-S", running + ";;-C",
+            running + ";;-S" }));
     QCOMPARE(RecordingFixture::timeValue("Active3"), running + ";;-S");
 
     // The main window's refresh shows the running period under the new labels,

@@ -86,12 +86,12 @@ void TestPausedPeriods::find_data()
     QTest::newRow("user label inside another user's client label does not count") << QStringList {
         ps(QStringLiteral("Bo Ek (5)"), QStringLiteral("Zore Vedu (3) AB (20)"), QStringLiteral("Konsult (5)"))
     } << kZore << QStringList {};
-    QTest::newRow("user renamed elsewhere is still found")
-        << QStringList { ps(QStringLiteral("Zore Gammal (3)"), QStringLiteral("Kontor AB (12)"), QStringLiteral("Konsult (5)")) }
-        << kZore << QStringList { QStringLiteral("Kontor AB (12)|Konsult (5)") };
+    QTest::newRow("user renamed elsewhere is still found") << QStringList {
+        ps(QStringLiteral("Zore Gammal (3)"), QStringLiteral("Kontor AB (12)"), QStringLiteral("Konsult (5)"))
+    } << kZore << QStringList { QStringLiteral("Kontor AB (12)|Konsult (5)") };
     QTest::newRow("names holding the separator")
-        << QStringList { ps(kZore, QStringLiteral("A;;B (13)"), QStringLiteral("Ritning;;x (6)")) }
-        << kZore << QStringList { QStringLiteral("A;;B (13)|Ritning;;x (6)") };
+        << QStringList { ps(kZore, QStringLiteral("A;;B (13)"), QStringLiteral("Ritning;;x (6)")) } << kZore
+        << QStringList { QStringLiteral("A;;B (13)|Ritning;;x (6)") };
     QTest::newRow("no user matches nothing") << mixed << QString() << QStringList {};
 }
 

@@ -221,7 +221,9 @@ void TestPeriodEngine::priceLookup_data()
     QTest::addColumn<int>("messages"); // a price that cannot be read is named, never silently 0
     QTest::newRow("per user") << kUser << kClient << kTask << "650,5" << 650.5 << 0;
     QTest::newRow("per user, not a number") << "Ada Berg (4)" << kClient << kTask << "abc" << 0.0 << 1;
-    QTest::newRow("per task") << kUser << "Bygg HB (13)" << "Ritning (6)" << "800" << 800.0 << 0;
+    QTest::newRow("per task") << kUser << "Bygg HB (13)"
+                              << "Ritning (6)"
+                              << "800" << 800.0 << 0;
     QTest::newRow("per task, no price row") << kUser << "Bygg HB (13)" << kTask << "0" << 0.0 << 0;
     QTest::newRow("per user, no price row") << kUser << "Tomt AB (14)" << kTask << "0" << 0.0 << 0;
 }
@@ -273,7 +275,7 @@ void TestPeriodEngine::incompleteSelectionRefused()
     RecordingFixture::choose(*m, kUser, kClient, QString());
     QCOMPARE(m->cbProjekt.index, 0); // "(Ingen vald)"
     m->btnStartStopClick();
-    QCOMPARE(f.ui.messages, QStringList{Str(65193)});
+    QCOMPARE(f.ui.messages, QStringList { Str(65193) });
     QCOMPARE(m->btnStartStop.Tag, 0);
     QVERIFY(RecordingFixture::timeNames().isEmpty());
 }
@@ -314,8 +316,9 @@ void TestPeriodEngine::startIsAllOrNothing()
         QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("store"));
         raw.setDatabaseName(RegistryFilePath());
         QVERIFY(raw.open());
-        QVERIFY(QSqlQuery(raw).exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON vals WHEN NEW.name = 'Active3' "
-                                                   "BEGIN SELECT RAISE(ABORT, 'disk full'); END")));
+        QVERIFY(
+            QSqlQuery(raw).exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON vals WHEN NEW.name = 'Active3' "
+                                               "BEGIN SELECT RAISE(ABORT, 'disk full'); END")));
         raw.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("store"));
@@ -416,8 +419,9 @@ void TestPeriodEngine::discardRemovesOnlyThatPeriod()
     const QString meetingKey = kUser + QStringLiteral(";;") + kClient + QStringLiteral(";;") + meeting;
     QStringList left = RecordingFixture::timeNames();
     left.sort();
-    QCOMPARE(left, (QStringList{meetingKey + QStringLiteral(";;-C"), meetingKey + QStringLiteral(";;-P"),
-                                meetingKey + QStringLiteral(";;-PS"), meetingKey + QStringLiteral(";;-S")}));
+    QCOMPARE(left,
+        (QStringList { meetingKey + QStringLiteral(";;-C"), meetingKey + QStringLiteral(";;-P"),
+            meetingKey + QStringLiteral(";;-PS"), meetingKey + QStringLiteral(";;-S") }));
     QVERIFY(f.rows(3).isEmpty());
 }
 
@@ -481,7 +485,7 @@ void TestPeriodEngine::wrongPasswordGoesBackToNone()
     m->cbCurrentUser.index = m->cbCurrentUser.items.indexOf(QStringLiteral("Ada Berg (4)"));
     m->cbCurrentUserChange();
     QCOMPARE(f.ui.passwordAsked, 1);
-    QCOMPARE(f.ui.messages, QStringList{Str(65142)});
+    QCOMPARE(f.ui.messages, QStringList { Str(65142) });
     QCOMPARE(m->cbCurrentUser.index, 0);
     QCOMPARE(m->lblCurrentUser, Str(65131));
     f.ui.passwordAnswer = 1;

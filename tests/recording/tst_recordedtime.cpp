@@ -107,15 +107,15 @@ void TestRecordedTime::stopInterruptedSavesOnce()
         f.at(9, 0, 0);
         m->btnStartStopClick();
         if (insertRefused)
-            sqlOn(f.dbFile, {refuse(QStringLiteral("BEFORE INSERT ON \"3\""))});
+            sqlOn(f.dbFile, { refuse(QStringLiteral("BEFORE INSERT ON \"3\"")) });
         else
-            sqlOn(RegistryFilePath(), {refuse(QStringLiteral("BEFORE DELETE ON vals"))});
+            sqlOn(RegistryFilePath(), { refuse(QStringLiteral("BEFORE DELETE ON vals")) });
         f.at(9, 20, 0);
         m->btnStartStopClick();
         QCOMPARE(f.ui.messages.size(), 1);
         QCOMPARE(f.rows(3).size(), insertRefused ? 0 : 1);
         QVERIFY(RecordingFixture::timeNames().contains(kKey + QStringLiteral(";;-S")));
-        sqlOn(insertRefused ? f.dbFile : RegistryFilePath(), {kAllow});
+        sqlOn(insertRefused ? f.dbFile : RegistryFilePath(), { kAllow });
     } // the program dies here
     f.at(9, 45, 0);
     auto again = f.startProgram();
@@ -153,8 +153,10 @@ void TestRecordedTime::refusedStoreWritesAreShown()
     }
     const int pausedBefore = m->btnPause.Tag;
     const QStringList before = RecordingFixture::timeNames();
-    sqlOn(RegistryFilePath(), {refuse(QStringLiteral("BEFORE INSERT ON vals")),
-                               QStringLiteral("CREATE TRIGGER refuse2 BEFORE UPDATE ON vals BEGIN SELECT RAISE(ABORT, 'disk full'); END")});
+    sqlOn(RegistryFilePath(),
+        { refuse(QStringLiteral("BEFORE INSERT ON vals")),
+            QStringLiteral(
+                "CREATE TRIGGER refuse2 BEFORE UPDATE ON vals BEGIN SELECT RAISE(ABORT, 'disk full'); END") });
     f.at(9, 30, 0);
     if (action == QLatin1String("stop"))
         m->btnStartStopClick();
@@ -166,7 +168,7 @@ void TestRecordedTime::refusedStoreWritesAreShown()
     QCOMPARE(RecordingFixture::timeNames(), before);
     QCOMPARE(f.rows(3).size(), 0);
 
-    sqlOn(RegistryFilePath(), {kAllow, QStringLiteral("DROP TRIGGER refuse2")});
+    sqlOn(RegistryFilePath(), { kAllow, QStringLiteral("DROP TRIGGER refuse2") });
     f.at(10, 0, 0);
     auto again = f.startProgram(); // a restart shows what the store holds
     RecordingFixture::choose(*again, QString(), kClient, kTask);

@@ -15,9 +15,9 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QPointer>
 #include <QTimer>
 #include <QTranslator>
 #include <QTreeView>
@@ -315,7 +315,7 @@ void TstRegisterWindows::openingLeavesTheFieldsEmpty()
         QTest::keyClick(modal, Qt::Key_Escape);
     });
     w.prepareAndShow();
-    QCOMPARE(shown, (QStringList{QString(), QString()}));
+    QCOMPARE(shown, (QStringList { QString(), QString() }));
 }
 
 void TstRegisterWindows::importDialogRemembersChoices()

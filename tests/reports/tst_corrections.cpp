@@ -113,7 +113,8 @@ private slots:
 
         // The worked time is stop - start - paused.
         TQuery q(f.db);
-        q.SetSQL(QStringLiteral("SELECT TotalTid FROM %1 WHERE ID=%2").arg(PeriodTable(periodUser).quoted()).arg(newId));
+        q.SetSQL(
+            QStringLiteral("SELECT TotalTid FROM %1 WHERE ID=%2").arg(PeriodTable(periodUser).quoted()).arg(newId));
         q.Open();
         QCOMPARE(qRound(DayCount::toSeconds(q.FieldDateTime(QStringLiteral("TotalTid")))), 2 * 3600 + 15 * 60);
     }

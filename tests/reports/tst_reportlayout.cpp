@@ -27,13 +27,16 @@ public:
     QList<Item> items;
     int page = 0;
 
-    TextRecorder() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    TextRecorder()
+        : QPaintEngine(QPaintEngine::AllFeatures)
+    {
+    }
     bool begin(QPaintDevice *) override { return true; }
     bool end() override { return true; }
-    void updateState(const QPaintEngineState &) override {}
-    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
-    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
-    void drawLines(const QLineF *, int) override {}
+    void updateState(const QPaintEngineState &) override { }
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override { }
+    void drawLines(const QLineF *, int) override { }
     void drawTextItem(const QPointF &p, const QTextItem &t) override
     {
         items.append({ page, QRectF(p.x(), p.y() - t.ascent(), t.width(), t.ascent() + t.descent()), t.text() });
@@ -51,18 +54,27 @@ protected:
     int metric(PaintDeviceMetric m) const override
     {
         switch (m) {
-        case PdmWidth: return qRound(277 / 25.4 * kDpi);
-        case PdmHeight: return qRound(190 / 25.4 * kDpi);
-        case PdmWidthMM: return 277;
-        case PdmHeightMM: return 190;
+        case PdmWidth:
+            return qRound(277 / 25.4 * kDpi);
+        case PdmHeight:
+            return qRound(190 / 25.4 * kDpi);
+        case PdmWidthMM:
+            return 277;
+        case PdmHeightMM:
+            return 190;
         case PdmDpiX:
         case PdmDpiY:
         case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY: return kDpi;
-        case PdmDepth: return 32;
-        case PdmNumColors: return INT_MAX;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        case PdmPhysicalDpiY:
+            return kDpi;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
         }
         return 0;
     }
@@ -80,7 +92,8 @@ private:
         const QDate from(2026, 3, 1);
         for (int i = 0; i < periods; ++i) {
             f.addPeriod(3, ReportsFixture::at(from.addDays(i % 10), 8 + i % 9), ReportsFixture::span(1 + i % 3, 20, 50),
-                i % 2 ? 12 : 13, i % 2 ? 5 : 6, i % 2 ? 100 : 95.5, i == 1 ? QStringLiteral("rad ett\r\nrad två") : QString());
+                i % 2 ? 12 : 13, i % 2 ? 5 : 6, i % 2 ? 100 : 95.5,
+                i == 1 ? QStringLiteral("rad ett\r\nrad två") : QString());
         }
         ReportCriteria c;
         c.from = from;
@@ -203,7 +216,8 @@ private slots:
         QTest::newRow("design fonts") << designTitle << designData << false;
         QTest::newRow("design fonts, English") << designTitle << designData << true;
         QTest::newRow("14 pt bold titles") << font(14, true, false, false) << designData << false;
-        QTest::newRow("small data, large titles") << font(36, true, true, true) << font(6, false, false, false) << false;
+        QTest::newRow("small data, large titles")
+            << font(36, true, true, true) << font(6, false, false, false) << false;
         QTest::newRow("largest titles and data") << font(72, true, true, true) << font(72, true, true, false) << false;
         QTest::newRow("largest, English") << font(72, true, false, false) << font(72, false, false, false) << true;
     }
@@ -246,7 +260,11 @@ private slots:
                 first = false;
             });
             p.end();
-            image.save(shots + QStringLiteral("/report_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char(','))));
+            image.save(shots
+                + QStringLiteral("/report_%1.png")
+                      .arg(QString::fromLatin1(QTest::currentDataTag())
+                               .replace(QLatin1Char(' '), QLatin1Char('_'))
+                               .remove(QLatin1Char(','))));
         }
         QCoreApplication::removeTranslator(&tr);
         const auto &items = page.engine.items;
@@ -258,7 +276,8 @@ private slots:
             for (int j = i + 1; j < items.size(); ++j) {
                 const auto &a = items[i];
                 const auto &b = items[j];
-                if (a.page == b.page && a.rect.adjusted(0.5, 0.5, -0.5, -0.5).intersects(b.rect.adjusted(0.5, 0.5, -0.5, -0.5)))
+                if (a.page == b.page
+                    && a.rect.adjusted(0.5, 0.5, -0.5, -0.5).intersects(b.rect.adjusted(0.5, 0.5, -0.5, -0.5)))
                     overlaps << QStringLiteral("\"%1\" and \"%2\" on page %3").arg(a.text, b.text).arg(a.page + 1);
             }
         }
@@ -281,13 +300,18 @@ private slots:
                 if (item.text == col.caption)
                     titleRight = item.rect.right();
             }
-            QVERIFY2(titleRight > 0, qPrintable(col.caption + QStringLiteral(" in %1..%2 at ").arg(left).arg(right) + seen.join(QLatin1Char(' '))));
+            QVERIFY2(titleRight > 0,
+                qPrintable(
+                    col.caption + QStringLiteral(" in %1..%2 at ").arg(left).arg(right) + seen.join(QLatin1Char(' '))));
             for (const auto &item : items) {
                 if (item.rect.left() < left - 3 || item.rect.right() > right + 3 || !col.lines.contains(item.text))
                     continue;
                 ++numbers;
                 QVERIFY2(qAbs(item.rect.right() - titleRight) < 1.5,
-                    qPrintable(QStringLiteral("%1: %2 ends at %3, title at %4").arg(col.caption, item.text).arg(item.rect.right()).arg(titleRight)));
+                    qPrintable(QStringLiteral("%1: %2 ends at %3, title at %4")
+                                   .arg(col.caption, item.text)
+                                   .arg(item.rect.right())
+                                   .arg(titleRight)));
             }
             QVERIFY(numbers > 0);
         }

@@ -40,14 +40,26 @@ private slots:
         QTest::addColumn<QString>("hoursMinutes");
         QTest::addColumn<QString>("fee");
         // Seconds are ignored; hours are rounded to one decimal before the fee.
-        QTest::newRow("sv 1h20m50s") << "sv_SE" << 4850 << 100.0 << "1,3" << "01h 20min" << "130";
-        QTest::newRow("en 1h20m50s") << "en_US" << 4850 << 100.0 << "1.3" << "01h 20min" << "130";
+        QTest::newRow("sv 1h20m50s") << "sv_SE" << 4850 << 100.0 << "1,3"
+                                     << "01h 20min"
+                                     << "130";
+        QTest::newRow("en 1h20m50s") << "en_US" << 4850 << 100.0 << "1.3"
+                                     << "01h 20min"
+                                     << "130";
         // 0.25 h rounds up to 0.3 (halves away from zero), so the fee is 30, not 25.
-        QTest::newRow("quarter") << "en_US" << 900 << 100.0 << "0.3" << "00h 15min" << "30";
+        QTest::newRow("quarter") << "en_US" << 900 << 100.0 << "0.3"
+                                 << "00h 15min"
+                                 << "30";
         // 2 min = 0.03 h -> 0.0 h: the fee rounds to 0 and shows empty.
-        QTest::newRow("zero fee") << "sv_SE" << 120 << 100.0 << "0,0" << "00h 02min" << "";
-        QTest::newRow("no price") << "sv_SE" << 7200 << 0.0 << "2,0" << "02h 00min" << "";
-        QTest::newRow("long") << "sv_SE" << 125 * 3600 << 10.5 << "125,0" << "125h 00min" << "1313";
+        QTest::newRow("zero fee") << "sv_SE" << 120 << 100.0 << "0,0"
+                                  << "00h 02min"
+                                  << "";
+        QTest::newRow("no price") << "sv_SE" << 7200 << 0.0 << "2,0"
+                                  << "02h 00min"
+                                  << "";
+        QTest::newRow("long") << "sv_SE" << 125 * 3600 << 10.5 << "125,0"
+                              << "125h 00min"
+                              << "1313";
     }
     void workedAndFee()
     {
@@ -68,8 +80,12 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("decimal");
         QTest::addColumn<QString>("fee");
-        QTest::newRow("sv") << "sv_SE" << "2,1" << "225,0";
-        QTest::newRow("en") << "en_US" << "2.1" << "225.0";
+        QTest::newRow("sv") << "sv_SE"
+                            << "2,1"
+                            << "225,0";
+        QTest::newRow("en") << "en_US"
+                            << "2.1"
+                            << "225.0";
     }
     // 1 h 20 min 50 s and 45 min 10 s make 125 minutes; fees 130 and 95
     // make 225.0, in the locale's decimal separator.
@@ -101,7 +117,8 @@ private slots:
         QLocale::setDefault(QLocale(QStringLiteral("sv_SE")));
         ReportsFixture f;
         const QDate from(2026, 3, 1), to(2026, 3, 5);
-        f.addPeriod(3, ReportsFixture::at(from.addDays(-1), 23, 59, 59), ReportsFixture::span(1, 0), 12, 5, 1, "before");
+        f.addPeriod(
+            3, ReportsFixture::at(from.addDays(-1), 23, 59, 59), ReportsFixture::span(1, 0), 12, 5, 1, "before");
         f.addPeriod(3, ReportsFixture::at(from, 0), ReportsFixture::span(1, 0), 12, 5, 1, "first midnight");
         f.addPeriod(3, ReportsFixture::at(to.addDays(1), 0), ReportsFixture::span(1, 0), 12, 5, 1, "last midnight");
         f.addPeriod(3, ReportsFixture::at(to.addDays(1), 0, 0, 1), ReportsFixture::span(1, 0), 12, 5, 1, "after");
@@ -216,9 +233,10 @@ private slots:
         content.visible = l.visible;
         for (qsizetype i = 0; i < l.rows.size(); ++i)
             content.rows.append(l.cells(i));
-        const QByteArray expected = QByteArray("2026-03-10\tKonsult\tKontor AB\t1,3\t100\t130\trad ett\r\nrad tv\xC3\xA5\t\r\n"
-                                               "2026-03-10\t(Borttagen)\t\t0,5\t80,5\t40\t\t\r\n"
-                                               "2026-03-10\tKonsult\tKontor AB\t0,5\t100\t50\tskrivet\r\ni Horvo\t\r\n");
+        const QByteArray expected
+            = QByteArray("2026-03-10\tKonsult\tKontor AB\t1,3\t100\t130\trad ett\r\nrad tv\xC3\xA5\t\r\n"
+                         "2026-03-10\t(Borttagen)\t\t0,5\t80,5\t40\t\t\r\n"
+                         "2026-03-10\tKonsult\tKontor AB\t0,5\t100\t50\tskrivet\r\ni Horvo\t\r\n");
         QCOMPARE(ReportTextFile::bytes(content), expected);
 
         const QString path = f.dir.filePath(QStringLiteral("Report.txt"));
@@ -239,7 +257,8 @@ private slots:
         const QChar minus(0x2212);
         ReportsFixture f;
         const QDate day(2026, 3, 10);
-        f.addPeriod(3, ReportsFixture::at(day, 8), ReportsFixture::span(1, 30), 12, 5, -80, QStringLiteral("rabatt \u22125 %"));
+        f.addPeriod(
+            3, ReportsFixture::at(day, 8), ReportsFixture::span(1, 30), 12, 5, -80, QStringLiteral("rabatt \u22125 %"));
         ReportCriteria c = range(day, day);
         c.userNr = 3;
         const PreList l = ReportSelection::build(f.db, c);
@@ -264,11 +283,16 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("written");
-        QTest::newRow("italic strike") << "0101" << "0101";
-        QTest::newRow("bold underline") << "1010" << "1010";
-        QTest::newRow("short text") << "1" << "1000";
-        QTest::newRow("other characters") << "x1y1" << "0101";
-        QTest::newRow("empty") << "" << "0000";
+        QTest::newRow("italic strike") << "0101"
+                                       << "0101";
+        QTest::newRow("bold underline") << "1010"
+                                        << "1010";
+        QTest::newRow("short text") << "1"
+                                    << "1000";
+        QTest::newRow("other characters") << "x1y1"
+                                          << "0101";
+        QTest::newRow("empty") << ""
+                               << "0000";
     }
     void styleFlags()
     {

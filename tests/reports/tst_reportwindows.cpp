@@ -57,7 +57,8 @@ private slots:
         ReportsFixture f;
         addPeriods(f, QDate::currentDate());
         TfrmKorrigera korr(f.db, [](int) { return 1; });
-        TfrmReports rep(f.db, [] { return true; }, korr);
+        TfrmReports rep(
+            f.db, [] { return true; }, korr);
         rep.FormShow();
         rep.show();
         QCOMPARE(rep.preList()->headerData(PreCol::Date, Qt::Horizontal).toString(),
@@ -66,14 +67,16 @@ private slots:
         QCOMPARE(control<QLineEdit>(rep, "edCurrency")->text(), QStringLiteral("USD"));
         QCOMPARE(rep.preList()->rowCount(), 3);
         QCOMPARE(rep.preList()->headerData(PreCol::Price, Qt::Horizontal).toString(), QStringLiteral("USD/h"));
-        QCOMPARE(control<QLabel>(rep, "lblTotArvode")->text(), lang == QLatin1String("en") ? QStringLiteral("344.0") : QStringLiteral("344,0"));
+        QCOMPARE(control<QLabel>(rep, "lblTotArvode")->text(),
+            lang == QLatin1String("en") ? QStringLiteral("344.0") : QStringLiteral("344,0"));
         control<QTreeView>(rep, "elPreList")->sortByColumn(PreCol::Price, Qt::AscendingOrder);
         QStringList prices;
         for (int i = 0; i < rep.preList()->rowCount(); ++i)
             prices << rep.preList()->list().cell(i, PreCol::Price);
         QCOMPARE(prices, QStringList({ "95", "100", "130" }));
         // Choosing a user hides the user column.
-        control<QComboBox>(rep, "cbUsers")->setCurrentIndex(control<QComboBox>(rep, "cbUsers")->findText(QStringLiteral("Zore Vedu (3)")));
+        control<QComboBox>(rep, "cbUsers")
+            ->setCurrentIndex(control<QComboBox>(rep, "cbUsers")->findText(QStringLiteral("Zore Vedu (3)")));
         emit control<QComboBox>(rep, "cbUsers")->activated(control<QComboBox>(rep, "cbUsers")->currentIndex());
         QVERIFY(control<QTreeView>(rep, "elPreList")->isColumnHidden(PreCol::User));
         // The list follows off the window's thread.
@@ -97,7 +100,8 @@ private slots:
         korr.showFor(QStringLiteral("Zore Vedu (3)"), today);
         QCOMPARE(asked, 0);
         QCOMPARE(control<QTreeWidget>(korr, "elkorrlist")->topLevelItemCount(), 2);
-        control<QTreeWidget>(korr, "elkorrlist")->setCurrentItem(control<QTreeWidget>(korr, "elkorrlist")->topLevelItem(0));
+        control<QTreeWidget>(korr, "elkorrlist")
+            ->setCurrentItem(control<QTreeWidget>(korr, "elkorrlist")->topLevelItem(0));
         QCOMPARE(control<QComboBox>(korr, "cbUppdragsgivare")->currentText(), QStringLiteral("Kontor AB (12)"));
         QCOMPARE(control<QComboBox>(korr, "cbArbetsuppgifter")->currentText(), QStringLiteral("Konsult (5)"));
         QCOMPARE(control<QComboBox>(korr, "cbUser")->currentText(), QStringLiteral("Zore Vedu (3)"));
@@ -120,7 +124,8 @@ private slots:
         addPeriods(f, today);
         TfrmKorrigera korr(f.db, [](int) { return 1; });
         {
-            TfrmReports rep(f.db, [] { return true; }, korr);
+            TfrmReports rep(
+                f.db, [] { return true; }, korr);
             rep.setWindowModality(Qt::ApplicationModal);
             rep.FormShow();
             rep.show();

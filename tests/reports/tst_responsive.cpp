@@ -63,7 +63,7 @@ void addPeriods(TDatabase &db, int user, int count, int first = 0)
 struct QuietUi : SyncUi {
     int previewLines = 0;
     QStringList steps;
-    void message(const QString &) override {}
+    void message(const QString &) override { }
     bool askYesNo(const QString &, const QString &) override { return false; }
     bool preview(const QString &, const SyncPreview &a, const QString &, const SyncPreview &b) override
     {
@@ -90,7 +90,8 @@ void TestResponsive::preListRebuild()
     for (const int user : { 3, 4, 5 })
         addPeriods(f.db, user, 40000);
     TfrmKorrigera korr(f.db, [](int) { return 1; });
-    TfrmReports rep(f.db, [] { return true; }, korr);
+    TfrmReports rep(
+        f.db, [] { return true; }, korr);
     rep.FormShow();
     rep.show();
     QVERIFY(QTest::qWaitForWindowExposed(&rep));

@@ -8,8 +8,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
-#include <sys/stat.h>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include <climits>
 #include <memory>
@@ -19,7 +19,8 @@ namespace {
 // A connection of its own on the store file, as an administrator's sqlite3 shell.
 class Admin {
 public:
-    explicit Admin(const QString &file) : m_name(QStringLiteral("admin-%1").arg(++s_count))
+    explicit Admin(const QString &file)
+        : m_name(QStringLiteral("admin-%1").arg(++s_count))
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         db.setDatabaseName(file);
@@ -96,16 +97,16 @@ private slots:
         auto reg = NewRegistry();
         QVERIFY(reg->OpenKey(QStringLiteral("Software\\vimbrel\\Horvo\\Time"), true));
         QVERIFY(reg->WriteString(QStringLiteral("k;;-PS"), QStringLiteral("start of pause")));
-        QVERIFY(reg->WriteStrings({{QStringLiteral("k;;-P"), QStringLiteral("15 min")}, {QStringLiteral("k;;-PS"), std::nullopt}}));
-        QCOMPARE(reg->GetValueNames(), QStringList{QStringLiteral("k;;-P")});
+        QVERIFY(reg->WriteStrings(
+            { { QStringLiteral("k;;-P"), QStringLiteral("15 min") }, { QStringLiteral("k;;-PS"), std::nullopt } }));
+        QCOMPARE(reg->GetValueNames(), QStringList { QStringLiteral("k;;-P") });
         {
             Admin admin(storeFile());
             QVERIFY(admin.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON vals WHEN NEW.name = 'boom' "
                                               "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
         }
-        QVERIFY(!reg->WriteStrings({{QStringLiteral("k;;-P"), QStringLiteral("30 min")},
-                                    {QStringLiteral("new"), QStringLiteral("x")},
-                                    {QStringLiteral("boom"), QStringLiteral("y")}}));
+        QVERIFY(!reg->WriteStrings({ { QStringLiteral("k;;-P"), QStringLiteral("30 min") },
+            { QStringLiteral("new"), QStringLiteral("x") }, { QStringLiteral("boom"), QStringLiteral("y") } }));
         QVERIFY(!reg->LastError().isEmpty());
         QCOMPARE(reg->ReadString(QStringLiteral("k;;-P")), QStringLiteral("15 min"));
         QVERIFY(!reg->ValueExists(QStringLiteral("new")));
@@ -113,7 +114,7 @@ private slots:
         // The key deleted by another accessor since this one opened it: the
         // writes fail instead of reporting values that were never stored.
         QVERIFY(NewRegistry()->DeleteKey(QStringLiteral("Software\\vimbrel\\Horvo\\Time")));
-        QVERIFY(!reg->WriteStrings({{QStringLiteral("k;;-P"), QStringLiteral("45 min")}}));
+        QVERIFY(!reg->WriteStrings({ { QStringLiteral("k;;-P"), QStringLiteral("45 min") } }));
         QVERIFY(!reg->LastError().isEmpty());
     }
 
@@ -123,10 +124,16 @@ private slots:
         QTest::addColumn<QString>("xdg");
         QTest::addColumn<QString>("expected");
         const QString home = QDir::homePath();
-        QTest::newRow("HORVO_REGISTRY wins") << "/srv/x/H.registry" << "/cfg" << "/srv/x/H.registry";
-        QTest::newRow("XDG_CONFIG_HOME") << "" << "/cfg" << "/cfg/vimbrel/Horvo.registry";
-        QTest::newRow("neither") << "" << "" << home + "/.config/vimbrel/Horvo.registry";
-        QTest::newRow("relative XDG_CONFIG_HOME is ignored") << "" << "cfg" << home + "/.config/vimbrel/Horvo.registry";
+        QTest::newRow("HORVO_REGISTRY wins") << "/srv/x/H.registry"
+                                             << "/cfg"
+                                             << "/srv/x/H.registry";
+        QTest::newRow("XDG_CONFIG_HOME") << ""
+                                         << "/cfg"
+                                         << "/cfg/vimbrel/Horvo.registry";
+        QTest::newRow("neither") << ""
+                                 << "" << home + "/.config/vimbrel/Horvo.registry";
+        QTest::newRow("relative XDG_CONFIG_HOME is ignored") << ""
+                                                             << "cfg" << home + "/.config/vimbrel/Horvo.registry";
     }
     void storeFileLocation()
     {
@@ -211,13 +218,14 @@ private slots:
         QTest::addColumn<QString>("writePath");
         QTest::addColumn<QString>("readPath");
         QTest::addColumn<QString>("expectedPath");
-        QTest::newRow("leading and trailing backslash")
-            << "\\SOFTWARE\\vimbrel\\Horvo\\" << "Software\\vimbrel\\Horvo" << "SOFTWARE\\vimbrel\\Horvo";
-        QTest::newRow("lower-case subkey")
-            << Keys::Reports << "\\Software\\vimbrel\\horvo\\reports" << "Software\\vimbrel\\Horvo\\Reports";
-        QTest::newRow("doubled backslashes")
-            << "Software\\\\vimbrel\\\\Horvo\\\\Time" << "software\\VIMBREL\\horvo\\TIME\\"
-            << "Software\\vimbrel\\Horvo\\Time";
+        QTest::newRow("leading and trailing backslash") << "\\SOFTWARE\\vimbrel\\Horvo\\"
+                                                        << "Software\\vimbrel\\Horvo"
+                                                        << "SOFTWARE\\vimbrel\\Horvo";
+        QTest::newRow("lower-case subkey") << Keys::Reports << "\\Software\\vimbrel\\horvo\\reports"
+                                           << "Software\\vimbrel\\Horvo\\Reports";
+        QTest::newRow("doubled backslashes") << "Software\\\\vimbrel\\\\Horvo\\\\Time"
+                                             << "software\\VIMBREL\\horvo\\TIME\\"
+                                             << "Software\\vimbrel\\Horvo\\Time";
     }
     void keyPathsAndNamesIgnoreCase()
     {
@@ -257,7 +265,8 @@ private slots:
         struct stat st;
         QCOMPARE(::stat(QFile::encodeName(storeFile()).constData(), &st), 0);
         QCOMPARE(int(st.st_mode & 0777), 0600);
-        for (const QString &folder : { QFileInfo(storeFile()).absolutePath(), m_dir->filePath(QStringLiteral("config")) }) {
+        for (const QString &folder :
+            { QFileInfo(storeFile()).absolutePath(), m_dir->filePath(QStringLiteral("config")) }) {
             QCOMPARE(::stat(QFile::encodeName(folder).constData(), &st), 0);
             QCOMPARE(int(st.st_mode & 0777), 0700);
         }
@@ -280,7 +289,8 @@ private slots:
 
         // Opening for writing creates the key and every parent.
         QVERIFY(reg->OpenKey(Keys::Time, true));
-        for (const QString key : { "Software", "Software\\vimbrel", "Software\\vimbrel\\Horvo", "Software\\vimbrel\\Horvo\\Time" })
+        for (const QString key :
+            { "Software", "Software\\vimbrel", "Software\\vimbrel\\Horvo", "Software\\vimbrel\\Horvo\\Time" })
             QVERIFY2(NewRegistry()->KeyExists(key), qPrintable(key));
         QVERIFY(!NewRegistry()->KeyExists(Keys::Reports));
         QVERIFY(NewRegistry()->OpenKey(Keys::Time, false));
@@ -346,15 +356,24 @@ private slots:
         QTest::addColumn<QString>("row");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QVariant>("integer"); // invalid: missing
-        QTest::newRow("text digits") << "'text', '12'" << "12" << QVariant();
-        QTest::newRow("integer") << "'integer', 5" << "" << QVariant(5);
-        QTest::newRow("colour written unsigned") << "'integer', 2147483663" << "" << QVariant(SysColor::clBtnFace);
-        QTest::newRow("integer as text") << "'integer', '-3'" << "" << QVariant(-3);
-        QTest::newRow("beyond 32 bits") << "'integer', 4294967296" << "" << QVariant();
-        QTest::newRow("not a number") << "'integer', 'abc'" << "" << QVariant();
-        QTest::newRow("fraction") << "'integer', 1.5" << "" << QVariant();
-        QTest::newRow("null text") << "'text', NULL" << "" << QVariant();
-        QTest::newRow("null integer") << "'integer', NULL" << "" << QVariant();
+        QTest::newRow("text digits") << "'text', '12'"
+                                     << "12" << QVariant();
+        QTest::newRow("integer") << "'integer', 5"
+                                 << "" << QVariant(5);
+        QTest::newRow("colour written unsigned") << "'integer', 2147483663"
+                                                 << "" << QVariant(SysColor::clBtnFace);
+        QTest::newRow("integer as text") << "'integer', '-3'"
+                                         << "" << QVariant(-3);
+        QTest::newRow("beyond 32 bits") << "'integer', 4294967296"
+                                        << "" << QVariant();
+        QTest::newRow("not a number") << "'integer', 'abc'"
+                                      << "" << QVariant();
+        QTest::newRow("fraction") << "'integer', 1.5"
+                                  << "" << QVariant();
+        QTest::newRow("null text") << "'text', NULL"
+                                   << "" << QVariant();
+        QTest::newRow("null integer") << "'integer', NULL"
+                                      << "" << QVariant();
     }
     void foreignValues()
     {
@@ -366,7 +385,8 @@ private slots:
             Admin admin(storeFile());
             for (const char *sql : kLayout)
                 QVERIFY(admin.exec(sql));
-            QVERIFY(admin.exec("INSERT INTO keys VALUES ('Software'), ('Software\\vimbrel'), ('Software\\vimbrel\\Horvo')"));
+            QVERIFY(admin.exec(
+                "INSERT INTO keys VALUES ('Software'), ('Software\\vimbrel'), ('Software\\vimbrel\\Horvo')"));
             QVERIFY(admin.exec("INSERT INTO vals VALUES ('Software\\vimbrel\\Horvo', 'PosX', " + row + ")"));
         }
         auto reg = NewRegistry();

@@ -2,9 +2,9 @@
 #include "common/windows/FatFrames.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QLayout>
-#include <QFocusEvent>
 #include <QLineEdit>
 
 namespace {

@@ -18,5 +18,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    explicit PickerSections(QObject *parent) : QObject(parent) {}
+    explicit PickerSections(QObject *parent)
+        : QObject(parent)
+    {
+    }
 };

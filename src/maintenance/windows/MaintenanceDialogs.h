@@ -14,7 +14,10 @@ class QWidget;
 // wait cursor. Each answer can be replaced (tests answer without a box).
 class MaintenanceDialogs : public MaintenanceUi {
 public:
-    explicit MaintenanceDialogs(QWidget *owner) : m_owner(owner) {}
+    explicit MaintenanceDialogs(QWidget *owner)
+        : m_owner(owner)
+    {
+    }
 
     std::function<void(const QString &)> onMessage;
     std::function<bool(const QString &caption, const QString &text)> onAsk;

@@ -27,7 +27,7 @@ TfrmdbSettings::TfrmdbSettings(TDatabase &dbMain, QWidget *parent)
         dialog.setOption(QFileDialog::ReadOnly, false);
         dialog.selectFile(QStringLiteral("TimeData.mdb"));
         return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
-                                                                                        : QString();
+                                                                                       : QString();
     };
     connect(m_ui->eddbPath, &QLineEdit::textEdited, this, [this](const QString &text) {
         m_logic.eddbPathChange(text);

@@ -14,9 +14,12 @@ constexpr int kPollMs = 5000;
 }
 
 AwayWatch::AwayWatch(TfrmMain &main, const Clock &clock, const MonotonicClock &monotonic,
-                     std::unique_ptr<IdleSource> idle, SleepNotifier *sleep, QObject *parent)
-    : QObject(parent), m_main(main), m_idle(std::move(idle)), m_away(clock, monotonic, m_idle.get()),
-      m_question(std::make_unique<TfrmAway>())
+    std::unique_ptr<IdleSource> idle, SleepNotifier *sleep, QObject *parent)
+    : QObject(parent)
+    , m_main(main)
+    , m_idle(std::move(idle))
+    , m_away(clock, monotonic, m_idle.get())
+    , m_question(std::make_unique<TfrmAway>())
 {
     m_away.setSettings(AwaySettings::load());
     m_timer.setInterval(kPollMs);
@@ -32,12 +35,15 @@ AwayWatch::AwayWatch(TfrmMain &main, const Clock &clock, const MonotonicClock &m
     main.installEventFilter(this);
 }
 
-AwayWatch::~AwayWatch() { m_main.removeEventFilter(this); }
+AwayWatch::~AwayWatch()
+{
+    m_main.removeEventFilter(this);
+}
 
 ShownPeriod AwayWatch::shown() const
 {
     MainLogic &l = m_main.logic();
-    return {l.btnStartStop.Tag == 1 && l.btnPause.Tag == 0, l.PeriodKey(), l.StartTime, l.PauseTotal};
+    return { l.btnStartStop.Tag == 1 && l.btnPause.Tag == 0, l.PeriodKey(), l.StartTime, l.PauseTotal };
 }
 
 void AwayWatch::poll()

@@ -20,7 +20,7 @@ class AwayWatch : public QObject {
 public:
     // idle may be null (the desktop tells no idle time); sleep may be null.
     AwayWatch(TfrmMain &main, const Clock &clock, const MonotonicClock &monotonic, std::unique_ptr<IdleSource> idle,
-              SleepNotifier *sleep, QObject *parent = nullptr);
+        SleepNotifier *sleep, QObject *parent = nullptr);
     ~AwayWatch() override;
 
     AwayTime &logic() { return m_away; }

@@ -8,7 +8,10 @@ class TfrmMain;
 // path of the key, icon or button it stands for.
 class MainRemote : public RemoteTarget {
 public:
-    explicit MainRemote(TfrmMain &main) : m_main(main) {}
+    explicit MainRemote(TfrmMain &main)
+        : m_main(main)
+    {
+    }
     void toggleWindow() override;
     void showWindow() override;
     void minimizeWindow() override;

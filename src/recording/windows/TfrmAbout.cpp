@@ -31,7 +31,8 @@ QPixmap logo(int size, qreal scale)
 } // namespace
 
 TfrmAbout::TfrmAbout(QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint), m_ui(std::make_unique<Ui::TfrmAbout>())
+    : QDialog(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint)
+    , m_ui(std::make_unique<Ui::TfrmAbout>())
 {
     m_ui->setupUi(this);
     setFixedSize(293, 193);

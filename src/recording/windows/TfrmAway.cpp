@@ -3,7 +3,9 @@
 
 #include "ui_TfrmAway.h"
 
-TfrmAway::TfrmAway(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), m_ui(std::make_unique<Ui::TfrmAway>())
+TfrmAway::TfrmAway(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint)
+    , m_ui(std::make_unique<Ui::TfrmAway>())
 {
     m_ui->setupUi(this);
     setModal(true);

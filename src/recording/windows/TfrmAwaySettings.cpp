@@ -6,7 +6,8 @@
 #include <QMessageBox>
 
 TfrmAwaySettings::TfrmAwaySettings(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_ui(std::make_unique<Ui::TfrmAwaySettings>())
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+    , m_ui(std::make_unique<Ui::TfrmAwaySettings>())
 {
     m_ui->setupUi(this);
     setModal(true);

@@ -6,14 +6,14 @@
 #include "common/StringTable.h"
 #include "common/windows/TfrmPassword.h"
 #include "platform/Autostart.h"
+#include "platform/Borderless.h"
 #include "platform/ColorCodes.h"
 #include "platform/GlobalHotKey.h"
 #include "platform/Hints.h"
+#include "platform/ScreenGuard.h"
 #include "recording/windows/MainIcons.h"
 #include "recording/windows/TfrmAbout.h"
 #include "settings/SettingsKeys.h"
-#include "platform/Borderless.h"
-#include "platform/ScreenGuard.h"
 #include "ui_TfrmMain.h"
 
 #include <QAction>
@@ -81,8 +81,10 @@ void setColor(QWidget *w, QPalette::ColorRole role, const QColor &c)
 } // namespace
 
 TfrmMain::TfrmMain(const Clock &clock, QWidget *parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool), m_ui(std::make_unique<Ui::TfrmMain>()), m_logic(*this, clock),
-      m_trayAvailable(&QSystemTrayIcon::isSystemTrayAvailable)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool)
+    , m_ui(std::make_unique<Ui::TfrmMain>())
+    , m_logic(*this, clock)
+    , m_trayAvailable(&QSystemTrayIcon::isSystemTrayAvailable)
 {
     m_ui->setupUi(this);
     Borderless::makeDraggable(this);
@@ -150,9 +152,9 @@ TfrmMain::TfrmMain(const Clock &clock, QWidget *parent)
     connect(m_ui->btnExit, &QToolButton::clicked, this, &TfrmMain::endProgram);
     connect(m_ui->btnMinimize, &QToolButton::clicked, this, &TfrmMain::minimizeCommand);
 
-    for (QWidget *w : {static_cast<QWidget *>(m_ui->pnlTime), static_cast<QWidget *>(m_ui->Label1),
-                       static_cast<QWidget *>(m_ui->lblCurrent), static_cast<QWidget *>(m_ui->Label2),
-                       static_cast<QWidget *>(m_ui->lblTotal)})
+    for (QWidget *w : { static_cast<QWidget *>(m_ui->pnlTime), static_cast<QWidget *>(m_ui->Label1),
+             static_cast<QWidget *>(m_ui->lblCurrent), static_cast<QWidget *>(m_ui->Label2),
+             static_cast<QWidget *>(m_ui->lblTotal) })
         w->installEventFilter(this);
     // The window sees keys before its controls.
     qApp->installEventFilter(this);
@@ -165,14 +167,18 @@ TfrmMain::TfrmMain(const Clock &clock, QWidget *parent)
     m_logic.FormCreate();
 }
 
-TfrmMain::~TfrmMain() { qApp->removeEventFilter(this); }
+TfrmMain::~TfrmMain()
+{
+    qApp->removeEventFilter(this);
+}
 
 // The window is laid out by hand for a 9 pt desktop font; a larger font
 // scales every place and size by its line height, so labels are neither cut
 // nor overlap, and the narrow and wide forms keep their relation.
 void TfrmMain::scaleToFont()
 {
-    m_scale = FontScale::factor(fontMetrics().height(), fontMetrics().horizontalAdvance(QString::fromLatin1(FontScale::kSample)));
+    m_scale = FontScale::factor(
+        fontMetrics().height(), fontMetrics().horizontalAdvance(QString::fromLatin1(FontScale::kSample)));
     if (m_scale == 1.0)
         return;
     for (QWidget *w : findChildren<QWidget *>()) {
@@ -181,9 +187,18 @@ void TfrmMain::scaleToFont()
     }
 }
 
-int TfrmMain::scaled(int designLength) const { return FontScale::scaled(designLength, m_scale); }
-int TfrmMain::narrowWidth() const { return scaled(kNarrowWidth); }
-int TfrmMain::wideWidth() const { return scaled(kWideWidth); }
+int TfrmMain::scaled(int designLength) const
+{
+    return FontScale::scaled(designLength, m_scale);
+}
+int TfrmMain::narrowWidth() const
+{
+    return scaled(kNarrowWidth);
+}
+int TfrmMain::wideWidth() const
+{
+    return scaled(kWideWidth);
+}
 
 // A database whose registers are empty cannot start a period; the line tells
 // the newcomer so and opens the editor of the first empty register.
@@ -203,17 +218,27 @@ void TfrmMain::updateGuide()
 void TfrmMain::btnGuideClick()
 {
     switch (m_guideStep) {
-    case FirstStart::Step::Users: openMenuWindow(MenuWindow::Users); break;
-    case FirstStart::Step::Clients: openMenuWindow(MenuWindow::Clients); break;
-    case FirstStart::Step::Tasks: openMenuWindow(MenuWindow::Tasks); break;
-    case FirstStart::Step::None: break;
+    case FirstStart::Step::Users:
+        openMenuWindow(MenuWindow::Users);
+        break;
+    case FirstStart::Step::Clients:
+        openMenuWindow(MenuWindow::Clients);
+        break;
+    case FirstStart::Step::Tasks:
+        openMenuWindow(MenuWindow::Tasks);
+        break;
+    case FirstStart::Step::None:
+        break;
     }
 }
 
 // The exit commands end the message loop at once: no close routine, no
 // question about paused periods (they live on in the settings store).
 // QApplication::quit would first close every window and run it.
-void TfrmMain::endProgram() { QCoreApplication::exit(0); }
+void TfrmMain::endProgram()
+{
+    QCoreApplication::exit(0);
+}
 
 void TfrmMain::buildMenus()
 {
@@ -221,7 +246,7 @@ void TfrmMain::buildMenus()
     pmnuSettings->setObjectName(QStringLiteral("pmnuSettings"));
     pmnuSettings->setToolTipsVisible(true);
     auto entry = [this](QMenu *menu, const char *name, const QString &caption, const QString &hint,
-                        void (TfrmMain::*handler)()) {
+                     void (TfrmMain::*handler)()) {
         QAction *a = menu->addAction(caption);
         a->setObjectName(QLatin1String(name));
         if (!hint.isEmpty())
@@ -312,10 +337,22 @@ void TfrmMain::openMenuWindow(MenuWindow which)
     it->second();
 }
 
-void TfrmMain::Rapporter1Click() { openMenuWindow(MenuWindow::Reports); }
-void TfrmMain::Databas1Click() { openMenuWindow(MenuWindow::Database); }
-void TfrmMain::Korrigera1Click() { openMenuWindow(MenuWindow::Corrections); }
-void TfrmMain::Synkronisera1Click() { openMenuWindow(MenuWindow::Sync); }
+void TfrmMain::Rapporter1Click()
+{
+    openMenuWindow(MenuWindow::Reports);
+}
+void TfrmMain::Databas1Click()
+{
+    openMenuWindow(MenuWindow::Database);
+}
+void TfrmMain::Korrigera1Click()
+{
+    openMenuWindow(MenuWindow::Corrections);
+}
+void TfrmMain::Synkronisera1Click()
+{
+    openMenuWindow(MenuWindow::Sync);
+}
 
 void TfrmMain::Status1Click()
 {
@@ -360,8 +397,14 @@ void TfrmMain::chooseLanguage(Language language)
     message(Str(65173));
 }
 
-void TfrmMain::Engelska1Click() { chooseLanguage(Language::English); }
-void TfrmMain::Svenska1Click() { chooseLanguage(Language::Swedish); }
+void TfrmMain::Engelska1Click()
+{
+    chooseLanguage(Language::English);
+}
+void TfrmMain::Svenska1Click()
+{
+    chooseLanguage(Language::Swedish);
+}
 
 void TfrmMain::Om1Click()
 {
@@ -474,21 +517,16 @@ void TfrmMain::writeStateFile()
     if (path.isEmpty())
         return;
     const MainLogic &l = m_logic;
-    QJsonObject o{{QStringLiteral("caption"), l.Caption},
-                  {QStringLiteral("user"), l.cbCurrentUser.text()},
-                  {QStringLiteral("client"), l.cbUppdragsgivare.text()},
-                  {QStringLiteral("task"), l.cbProjekt.text()},
-                  {QStringLiteral("startStopTag"), l.btnStartStop.Tag},
-                  {QStringLiteral("pauseTag"), l.btnPause.Tag},
-                  {QStringLiteral("start"), DayCount::dateTimeText(l.StartTime)},
-                  {QStringLiteral("pauseSeconds"), qRound64(DayCount::toSeconds(l.PauseTotal))},
-                  {QStringLiteral("lblCurrent"), l.lblCurrent},
-                  {QStringLiteral("visible"), isVisible()},
-                  {QStringLiteral("minimized"), isMinimized() || m_minimizedByUs},
-                  {QStringLiteral("width"), width()},
-                  {QStringLiteral("hotKey"), m_hotKey ? m_hotKey->key() : 0},
-                  {QStringLiteral("hotKeyAvailable"), m_hotKey && m_hotKey->available()},
-                  {QStringLiteral("trayAvailable"), QSystemTrayIcon::isSystemTrayAvailable()}};
+    QJsonObject o { { QStringLiteral("caption"), l.Caption }, { QStringLiteral("user"), l.cbCurrentUser.text() },
+        { QStringLiteral("client"), l.cbUppdragsgivare.text() }, { QStringLiteral("task"), l.cbProjekt.text() },
+        { QStringLiteral("startStopTag"), l.btnStartStop.Tag }, { QStringLiteral("pauseTag"), l.btnPause.Tag },
+        { QStringLiteral("start"), DayCount::dateTimeText(l.StartTime) },
+        { QStringLiteral("pauseSeconds"), qRound64(DayCount::toSeconds(l.PauseTotal)) },
+        { QStringLiteral("lblCurrent"), l.lblCurrent }, { QStringLiteral("visible"), isVisible() },
+        { QStringLiteral("minimized"), isMinimized() || m_minimizedByUs }, { QStringLiteral("width"), width() },
+        { QStringLiteral("hotKey"), m_hotKey ? m_hotKey->key() : 0 },
+        { QStringLiteral("hotKeyAvailable"), m_hotKey && m_hotKey->available() },
+        { QStringLiteral("trayAvailable"), QSystemTrayIcon::isSystemTrayAvailable() } };
     const QPoint startStop = m_ui->btnStartStop->mapToGlobal(m_ui->btnStartStop->rect().center());
     o.insert(QStringLiteral("startStopX"), startStop.x());
     o.insert(QStringLiteral("startStopY"), startStop.y());
@@ -507,10 +545,10 @@ void TfrmMain::placeFrameButtons(int exitLeft, int minimizeLeft)
 
 void TfrmMain::setTabStops(bool on)
 {
-    for (QWidget *w : {static_cast<QWidget *>(m_ui->cbCurrentUser), static_cast<QWidget *>(m_ui->cbAutostart),
-                       static_cast<QWidget *>(m_ui->cbLoggaInMed), static_cast<QWidget *>(m_ui->cbDefaultCom),
-                       static_cast<QWidget *>(m_ui->cbDefaultProject), static_cast<QWidget *>(m_ui->btnSettings),
-                       static_cast<QWidget *>(m_ui->cbShowHint), static_cast<QWidget *>(m_ui->cbHotKey)})
+    for (QWidget *w : { static_cast<QWidget *>(m_ui->cbCurrentUser), static_cast<QWidget *>(m_ui->cbAutostart),
+             static_cast<QWidget *>(m_ui->cbLoggaInMed), static_cast<QWidget *>(m_ui->cbDefaultCom),
+             static_cast<QWidget *>(m_ui->cbDefaultProject), static_cast<QWidget *>(m_ui->btnSettings),
+             static_cast<QWidget *>(m_ui->cbShowHint), static_cast<QWidget *>(m_ui->cbHotKey) })
         w->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
@@ -744,8 +782,8 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 
 bool TfrmMain::keyPreview(QKeyEvent *e, bool act)
 {
-    const Qt::KeyboardModifiers mods =
-        e->modifiers() & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
+    const Qt::KeyboardModifiers mods
+        = e->modifiers() & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
     if (e->key() == Qt::Key_Escape && mods == Qt::NoModifier) {
         if (act)
             hideOrMinimize();
@@ -758,18 +796,33 @@ bool TfrmMain::keyPreview(QKeyEvent *e, bool act)
             w->setFocus(Qt::ShortcutFocusReason);
     };
     switch (e->key()) {
-    case Qt::Key_1: focusIfEnabled(m_ui->cbUppdragsgivare); return true;
-    case Qt::Key_2: focusIfEnabled(m_ui->cbProjekt); return true;
+    case Qt::Key_1:
+        focusIfEnabled(m_ui->cbUppdragsgivare);
+        return true;
+    case Qt::Key_2:
+        focusIfEnabled(m_ui->cbProjekt);
+        return true;
     case Qt::Key_3:
         if (act && m_logic.btnmemoVisible)
             noteToggle();
         return true;
-    case Qt::Key_A: focusIfEnabled(m_ui->cbCurrentUser); return true;
-    case Qt::Key_T: focusIfEnabled(m_ui->cbAutostart); return true;
-    case Qt::Key_N: focusIfEnabled(m_ui->cbLoggaInMed); return true;
-    case Qt::Key_V: focusIfEnabled(m_ui->cbShowHint); return true;
-    case Qt::Key_L: focusIfEnabled(m_ui->cbHotKey); return true;
-    default: return false;
+    case Qt::Key_A:
+        focusIfEnabled(m_ui->cbCurrentUser);
+        return true;
+    case Qt::Key_T:
+        focusIfEnabled(m_ui->cbAutostart);
+        return true;
+    case Qt::Key_N:
+        focusIfEnabled(m_ui->cbLoggaInMed);
+        return true;
+    case Qt::Key_V:
+        focusIfEnabled(m_ui->cbShowHint);
+        return true;
+    case Qt::Key_L:
+        focusIfEnabled(m_ui->cbHotKey);
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -779,8 +832,8 @@ void TfrmMain::message(const QString &text)
     if (m_remoteMessages) {
         // The caller is not at the screen's modal loop: the box must not block it.
         m_remoteMessages->append(shown);
-        auto *box = new QMessageBox(QMessageBox::Information, QStringLiteral("Horvo"), shown, QMessageBox::Ok,
-                                    isVisible() ? this : nullptr);
+        auto *box = new QMessageBox(
+            QMessageBox::Information, QStringLiteral("Horvo"), shown, QMessageBox::Ok, isVisible() ? this : nullptr);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setModal(false);
         box->show();
@@ -807,7 +860,7 @@ QString TfrmMain::messageText(const QString &text) const
 bool TfrmMain::askYesNo(const QString &caption, const QString &text, DefaultAnswer defaultAnswer)
 {
     return QMessageBox::question(isVisible() ? this : nullptr, caption, text, QMessageBox::Yes | QMessageBox::No,
-                                 defaultAnswer == DefaultNo ? QMessageBox::No : QMessageBox::Yes)
+               defaultAnswer == DefaultNo ? QMessageBox::No : QMessageBox::Yes)
         == QMessageBox::Yes;
 }
 
@@ -818,5 +871,11 @@ int TfrmMain::askPassword(int userNr)
     return m_password->ask(userNr);
 }
 
-void TfrmMain::databaseMustBeUpdated() { message(Str(65139)); }
-void TfrmMain::updateFailed() { message(Str(65140)); }
+void TfrmMain::databaseMustBeUpdated()
+{
+    message(Str(65139));
+}
+void TfrmMain::updateFailed()
+{
+    message(Str(65140));
+}

@@ -41,7 +41,10 @@ void TfrmMain::setCompanions(TfrmStatus *status, TfrmMemo *memo, TfrmShowPaused 
     }
 }
 
-bool TfrmMain::statusVisible() const { return m_status && m_status->isVisible(); }
+bool TfrmMain::statusVisible() const
+{
+    return m_status && m_status->isVisible();
+}
 
 void TfrmMain::statusShow()
 {
@@ -69,7 +72,10 @@ void TfrmMain::statusSetLabelVisible(bool on)
         m_status->setLabelVisible(on);
 }
 
-bool TfrmMain::statusLabelVisible() const { return !m_status || m_status->labelVisible(); }
+bool TfrmMain::statusLabelVisible() const
+{
+    return !m_status || m_status->labelVisible();
+}
 
 void TfrmMain::noteFlush()
 {
@@ -105,7 +111,10 @@ void TfrmMain::pausedRebuildIfVisible()
         m_paused->RefreshPaused();
 }
 
-bool TfrmMain::shortcutsVisible() const { return m_shortcuts && m_shortcuts->isVisible(); }
+bool TfrmMain::shortcutsVisible() const
+{
+    return m_shortcuts && m_shortcuts->isVisible();
+}
 
 void TfrmMain::shortcutsShow()
 {
@@ -119,7 +128,10 @@ void TfrmMain::shortcutsHide()
         m_shortcuts->hide();
 }
 
-bool TfrmMain::pausedVisible() const { return m_paused && m_paused->isVisible(); }
+bool TfrmMain::pausedVisible() const
+{
+    return m_paused && m_paused->isVisible();
+}
 
 void TfrmMain::pausedHide()
 {

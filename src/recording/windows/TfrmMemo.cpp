@@ -49,9 +49,15 @@ QString TfrmMemo::note() const
     return ui->mem->toPlainText();
 }
 
-void TfrmMemo::flushNote() { m_debounce->flush(); }
+void TfrmMemo::flushNote()
+{
+    m_debounce->flush();
+}
 
-bool TfrmMemo::notePending() const { return m_debounce->pending(); }
+bool TfrmMemo::notePending() const
+{
+    return m_debounce->pending();
+}
 
 void TfrmMemo::placeBelow(const QWidget *main)
 {

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recording/windows/TfrmShortcuts.h"
 
-#include "recording/windows/CompanionIcons.h"
 #include "common/ScreenPlacement.h"
 #include "platform/Borderless.h"
 #include "platform/ScreenGuard.h"
+#include "recording/windows/CompanionIcons.h"
 #include "ui_TfrmShortcuts.h"
-
 
 TfrmShortcuts::TfrmShortcuts(QWidget *mainWindow, QWidget *parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool)

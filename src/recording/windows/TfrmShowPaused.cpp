@@ -2,10 +2,10 @@
 #include "recording/windows/TfrmShowPaused.h"
 
 #include "common/windows/Tfrmhelp.h"
+#include "platform/Borderless.h"
 #include "recording/MainLogic.h"
 #include "recording/PausedPeriods.h"
 #include "recording/windows/CompanionIcons.h"
-#include "platform/Borderless.h"
 #include "ui_TfrmShowPaused.h"
 
 #include <QApplication>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recording/windows/TfrmStatus.h"
 
-#include "settings/Registry.h"
-#include "settings/SettingsKeys.h"
 #include "platform/Borderless.h"
 #include "platform/ScreenGuard.h"
+#include "settings/Registry.h"
+#include "settings/SettingsKeys.h"
 
-#include <QScreen>
 #include "ui_TfrmStatus.h"
+#include <QScreen>
 
 #include <QCloseEvent>
 
@@ -99,4 +99,3 @@ void TfrmStatus::paintEvent(QPaintEvent *e)
     QWidget::paintEvent(e);
     Borderless::paintFrame(this);
 }
-

@@ -30,6 +30,6 @@ protected:
 private:
     std::unique_ptr<Ui::TfrmStatus> ui;
     bool m_placed = false;
-    QString m_text;          // the status text, also while blinked off
+    QString m_text; // the status text, also while blinked off
     bool m_labelShown = true;
 };

@@ -79,8 +79,9 @@ TfrmEditCommissionear::TfrmEditCommissionear(
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
 
-    grid->setItemDelegateForColumn(1, new PriceDelegate(
-        [this](int row, const QString &text) { return m_logic.sgPrisListaSetEditText(row, text); }, grid));
+    grid->setItemDelegateForColumn(1,
+        new PriceDelegate(
+            [this](int row, const QString &text) { return m_logic.sgPrisListaSetEditText(row, text); }, grid));
     connect(grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (m_filling || item->column() != 1)
             return;

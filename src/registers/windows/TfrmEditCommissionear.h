@@ -20,7 +20,7 @@ public:
     // wide form); afterImport after an import (its refresh alone), or
     // refreshMain when not given.
     TfrmEditCommissionear(TDatabase &db, std::function<void()> refreshMain, QWidget *parent = nullptr,
-                          std::function<void()> afterImport = {});
+        std::function<void()> afterImport = {});
     ~TfrmEditCommissionear() override;
 
     // Also empties the price grid.

@@ -10,8 +10,8 @@
 #include "common/StringTable.h"
 #include "common/windows/PickerSections.h"
 #include "data/DbError.h"
-#include "data/RegisterLabels.h"
 #include "data/Query.h"
+#include "data/RegisterLabels.h"
 #include "data/Statements.h"
 #include "reports/CorrectionsLogic.h"
 #include "reports/PreListModel.h"
@@ -55,8 +55,8 @@ void paintReport(const ReportLayout &layout, QPrinter *printer)
 
 } // namespace
 
-TfrmReports::TfrmReports(TDatabase &db, std::function<bool()> checkConnection, TfrmKorrigera &korrigera,
-    QWidget *parent)
+TfrmReports::TfrmReports(
+    TDatabase &db, std::function<bool()> checkConnection, TfrmKorrigera &korrigera, QWidget *parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::TfrmReports>())
     , m_db(db)
@@ -98,9 +98,15 @@ TfrmReports::TfrmReports(TDatabase &db, std::function<bool()> checkConnection, T
             showProgress(m_usersDone->load(), m_usersTotal);
     });
     connect(m_build, &BackgroundRun::finished, this, &TfrmReports::rebuildDone);
-    connect(ui->cbUsers, &QComboBox::activated, this, [this] { showColumns(); scheduleRebuild(); });
+    connect(ui->cbUsers, &QComboBox::activated, this, [this] {
+        showColumns();
+        scheduleRebuild();
+    });
     connect(ui->cbComs, &QComboBox::activated, this, &TfrmReports::cbComsChange);
-    connect(ui->cbProjects, &QComboBox::activated, this, [this] { showColumns(); scheduleRebuild(); });
+    connect(ui->cbProjects, &QComboBox::activated, this, [this] {
+        showColumns();
+        scheduleRebuild();
+    });
     connect(ui->dtpFrom, &QDateEdit::dateChanged, this, [this] { scheduleRebuild(kTypingPauseMs); });
     connect(ui->dtpTo, &QDateEdit::dateChanged, this, [this] { scheduleRebuild(kTypingPauseMs); });
     connect(ui->cbIncludeBackup, &QCheckBox::clicked, this, [this] { scheduleRebuild(); });
@@ -215,7 +221,10 @@ void TfrmReports::waitForRebuild()
     m_build->wait();
 }
 
-bool TfrmReports::rebuilding() const { return m_rebuildTimer.isActive() || m_build->running(); }
+bool TfrmReports::rebuilding() const
+{
+    return m_rebuildTimer.isActive() || m_build->running();
+}
 
 void TfrmReports::startRebuild()
 {
@@ -249,7 +258,8 @@ void TfrmReports::showProgress(int done, int total)
     m_progress->setValue(qMin(done, m_progress->maximum()));
     const QRect area = ui->elPreList->viewport()->geometry();
     const int h = m_progress->sizeHint().height();
-    m_progress->setGeometry(area.left() + area.width() / 4, area.top() + area.height() / 2 - h / 2, area.width() / 2, h);
+    m_progress->setGeometry(
+        area.left() + area.width() / 4, area.top() + area.height() / 2 - h / 2, area.width() / 2, h);
     m_progress->show();
     ui->elPreList->viewport()->setCursor(Qt::BusyCursor);
 }
@@ -420,8 +430,8 @@ void TfrmReports::btnPrintClick()
     if (to == 0) {
         QPrintPreviewDialog preview(&printer, this);
         preview.setWindowTitle(tr("Rapport"));
-        connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [&layout](QPrinter *p) { paintReport(*layout, p); });
+        connect(
+            &preview, &QPrintPreviewDialog::paintRequested, this, [&layout](QPrinter *p) { paintReport(*layout, p); });
         preview.exec();
     } else {
         QPrintDialog dlg(&printer, this);

@@ -27,8 +27,8 @@ class TfrmReports : public QDialog {
 
 public:
     // checkConnection: the main window's connection check (it may show its own message).
-    TfrmReports(TDatabase &db, std::function<bool()> checkConnection, TfrmKorrigera &korrigera,
-        QWidget *parent = nullptr);
+    TfrmReports(
+        TDatabase &db, std::function<bool()> checkConnection, TfrmKorrigera &korrigera, QWidget *parent = nullptr);
     ~TfrmReports() override;
 
     // The main menu's entry: shows the window modally.
@@ -80,7 +80,7 @@ private:
     PreListModel *m_model;
     QMenu *m_pmnuEdit;
     TfrmSetFontAndColor *m_fonts = nullptr;
-    QTimer m_rebuildTimer;  // a pause of typing before a rebuild
+    QTimer m_rebuildTimer; // a pause of typing before a rebuild
     QTimer m_progressDelay; // a short rebuild shows no progress
     BackgroundRun *m_build;
     QProgressBar *m_progress = nullptr;
