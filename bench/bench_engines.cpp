@@ -43,7 +43,7 @@ const QDateTime kNow(QDate(2026, 3, 10), QTime(15, 0, 30));
 
 struct Ui : MainUi {
     void message(const QString &text) override { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
-    bool askYesNo(const QString &, const QString &, DefaultAnswer) override { return true; }
+    bool askYesNo(const QString &, const QString &, DefaultAnswer = DefaultYes) override { return true; }
     int askPassword(int) override { return 1; }
 };
 

@@ -28,9 +28,9 @@
 
 namespace {
 
-struct QuietUi : MaintenanceUi, SyncUi {
+struct QuietUi : SyncUi {
     void message(const QString &) override { }
-    bool askYesNo(const QString &, const QString &) override { return true; }
+    bool askYesNo(const QString &, const QString &, DefaultAnswer = DefaultYes) override { return true; }
     int askPassword(int) override { return 1; }
     bool preview(const QString &, const SyncPreview &, const QString &, const SyncPreview &) override { return true; }
 };

@@ -238,7 +238,7 @@ struct Answer : SyncUi {
     bool go = false;
     int lines1 = 0, lines2 = 0;
     void message(const QString &) override { }
-    bool askYesNo(const QString &, const QString &) override { return go; }
+    bool askYesNo(const QString &, const QString &, DefaultAnswer = DefaultYes) override { return go; }
     bool preview(const QString &, const SyncPreview &a, const QString &, const SyncPreview &b) override
     {
         lines1 = a.lineCount();

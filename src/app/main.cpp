@@ -94,8 +94,8 @@ int main(int argc, char **argv)
     if (!instance.acquire()) {
         // The running one comes to the front; this one still says why it ends.
         RemoteClient::showRunning();
-        std::fprintf(stderr, "Horvo: %s\n", qUtf8Printable(Str(65185)));
-        QMessageBox::information(nullptr, QStringLiteral("Horvo"), Str(65185));
+        std::fprintf(stderr, "Horvo: %s\n", qUtf8Printable(Str(TextId::AlreadyRunning)));
+        QMessageBox::information(nullptr, QStringLiteral("Horvo"), Str(TextId::AlreadyRunning));
         return 0;
     }
 

@@ -28,8 +28,8 @@ std::optional<PeriodTable> tableOf(const QString &label)
 
 // Turns the wait cursor on for its lifetime.
 struct Busy {
-    MaintenanceUi &ui;
-    explicit Busy(MaintenanceUi &u)
+    UserDialogs &ui;
+    explicit Busy(UserDialogs &u)
         : ui(u)
     {
         ui.busy(true);
@@ -38,7 +38,7 @@ struct Busy {
 };
 } // namespace
 
-Archiving::Archiving(TDatabase &db, MaintenanceUi &ui)
+Archiving::Archiving(TDatabase &db, UserDialogs &ui)
     : m_db(db)
     , m_ui(ui)
 {
@@ -51,7 +51,7 @@ QDateTime Archiving::cutOff(const QDate &date)
 
 void Archiving::FormShow(const QDate &today)
 {
-    cbCopyUser = QStringList { Str(65130) };
+    cbCopyUser = QStringList { Str(TextId::NoneChosen) };
     cbCopyUserIndex = 0;
     try {
         cbCopyUser << RegisterLabels::users(m_db);
@@ -82,7 +82,7 @@ void Archiving::cbCopyUserChange()
         return;
     }
     if (!psw.isEmpty() && m_ui.askPassword(table->number()) != 1) {
-        m_ui.message(Str(65142));
+        m_ui.message(Str(TextId::WrongPassword));
         cbCopyUserIndex = 0;
     }
 }
@@ -100,7 +100,7 @@ bool Archiving::CorelButton1Click()
                                 "\"Inkludera gammal data\" markeras i rapportfönstret.\n"
                                 "Vill du fortsätta och kopiera data ?")
                                  .arg(label, date, date);
-    if (!m_ui.askYesNo(Str(65153), question))
+    if (!m_ui.askYesNo(Str(TextId::Confirm), question))
         return false;
     const auto table = tableOf(label);
     if (!table)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "maintenance/MaintenanceUi.h"
+#include "common/UserDialogs.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -14,7 +14,7 @@ class TDatabase;
 class Archiving {
     Q_DECLARE_TR_FUNCTIONS(Archiving)
 public:
-    Archiving(TDatabase &db, MaintenanceUi &ui);
+    Archiving(TDatabase &db, UserDialogs &ui);
 
     // cbCopyUser: "(Ingen vald)" and one entry label per user.
     QStringList cbCopyUser;
@@ -36,6 +36,6 @@ public:
 
 private:
     TDatabase &m_db;
-    MaintenanceUi &m_ui;
+    UserDialogs &m_ui;
     int m_moved = 0;
 };

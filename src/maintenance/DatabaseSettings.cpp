@@ -18,7 +18,7 @@
 #include <memory>
 #include <optional>
 
-DatabaseSettings::DatabaseSettings(TDatabase &dbMain, MaintenanceUi &ui)
+DatabaseSettings::DatabaseSettings(TDatabase &dbMain, UserDialogs &ui)
     : m_dbMain(dbMain)
     , m_ui(ui)
 {
@@ -75,7 +75,7 @@ bool DatabaseSettings::btnApplyClick()
     if (TDatabase::engineOf(m_dbPath) == Engine::SQLite) {
         const QFileInfo info(m_dbPath);
         if (m_dbPath.isEmpty() || !info.isFile()) {
-            m_ui.message(Str(65171));
+            m_ui.message(Str(TextId::FileNotFound));
             return false;
         }
         if (info.fileName().toUpper() != QLatin1String("TIMEDATA.MDB")) {
@@ -104,13 +104,13 @@ bool DatabaseSettings::btnApplyClick()
     eddbPath = TDatabase::displayName(m_dbPath);
     btnApplyEnabled = false;
     refresh();
-    m_ui.message(Str(65173));
+    m_ui.message(Str(TextId::RestartToApply));
     return true;
 }
 
 bool DatabaseSettings::confirmed()
 {
-    return m_ui.askYesNo(Str(65153),
+    return m_ui.askYesNo(Str(TextId::Confirm),
         tr("Kontrollera att ingen användare är aktivt ansluten till databasen innan du fortsätter.\n"
            "Med aktiv anslutning menas användare som korrigerar, påbörjar eller avslutar "
            "tidsperioder.\nÄven användare som har Horvo startat har aktiva anslutningar."));

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "common/HelpText.h"
+#include "common/UserDialogs.h"
 #include "data/SqliteTools.h"
-#include "maintenance/MaintenanceUi.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -17,7 +17,7 @@ class TDatabase;
 class DatabaseSettings {
     Q_DECLARE_TR_FUNCTIONS(DatabaseSettings)
 public:
-    DatabaseSettings(TDatabase &dbMain, MaintenanceUi &ui);
+    DatabaseSettings(TDatabase &dbMain, UserDialogs &ui);
 
     // The path as shown: a server URL without its password. The password
     // stays in the logic (dbPath()) while other parts of the URL are edited.
@@ -63,5 +63,5 @@ private:
 
     QString m_dbPath;
     TDatabase &m_dbMain;
-    MaintenanceUi &m_ui;
+    UserDialogs &m_ui;
 };

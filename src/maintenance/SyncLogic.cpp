@@ -403,7 +403,7 @@ bool SyncLogic::btnSyncClick(SyncUi &ui)
 {
     const QString path = edsyncpath;
     if (!isServer(path) && (path.isEmpty() || !QFileInfo(path).isFile())) {
-        ui.message(Str(65171));
+        ui.message(Str(TextId::FileNotFound));
         return false;
     }
     if (Sync::sameDatabase(path, m_dbMain.databaseName())) {
@@ -418,7 +418,7 @@ bool SyncLogic::btnSyncClick(SyncUi &ui)
         Hourglass wait;
         dbImp.connect();
     } catch (const DbError &e) {
-        ui.message(Str(65092) + QStringLiteral("\n\n") + e.message());
+        ui.message(Str(TextId::ChosenDatabaseUnreachable) + QStringLiteral("\n\n") + e.message());
         return false;
     }
     {
@@ -578,8 +578,8 @@ bool SyncLogic::run(SyncUi &ui)
     if (cbPreview) {
         if (!ui.preview(mainName, lb1, otherName, lb2))
             return false;
-    } else if (!ui.askYesNo(
-                   Str(65153), QCoreApplication::translate("Sync", "Vill du fortsätta med synkroniseringen?"))) {
+    } else if (!ui.askYesNo(Str(TextId::Confirm),
+                   QCoreApplication::translate("Sync", "Vill du fortsätta med synkroniseringen?"))) {
         return false;
     }
 

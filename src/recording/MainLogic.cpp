@@ -27,18 +27,18 @@ MainLogic::MainLogic(MainUi &ui, const Clock &clock, QObject *parent)
     , m_clock(clock)
     , m_engine(dbMain, ui, clock)
 {
-    const QString none = Str(65130);
+    const QString none = Str(TextId::NoneChosen);
     cbCurrentUser.reset(none);
     cbUppdragsgivare.reset(none);
     cbProjekt.reset(none);
     cbDefaultCom.reset(none);
     cbDefaultProject.reset(none);
     cbDefaultCom.enabled = cbDefaultProject.enabled = false;
-    btnStartStop = { 0, BtnImage::Start, Str(65151) };
-    btnPause = { 0, BtnImage::PauseInactive, Str(65121) };
-    lblCurrentUser = Str(65131);
+    btnStartStop = { 0, BtnImage::Start, Str(TextId::HintStart) };
+    btnPause = { 0, BtnImage::PauseInactive, Str(TextId::HintPause) };
+    lblCurrentUser = Str(TextId::NoneLabel);
     lblCurrent = lblTotal = kZero;
-    Caption = Str(65128);
+    Caption = Str(TextId::StatusInactive);
 }
 
 MainLogic::~MainLogic() = default;
@@ -80,7 +80,8 @@ bool MainLogic::FormCreate()
     }
     // A new, empty database (a fresh server database, typically) gets Horvo's
     // tables only when the user says so.
-    if (noSchema && m_ui.askYesNo(Str(65153), error + QStringLiteral("\n\n") + tr("Vill du skapa tabellerna nu?"))) {
+    if (noSchema
+        && m_ui.askYesNo(Str(TextId::Confirm), error + QStringLiteral("\n\n") + tr("Vill du skapa tabellerna nu?"))) {
         try {
             Schema::CreateRegisterTables(dbMain);
             dbMain.connect();
@@ -89,7 +90,7 @@ bool MainLogic::FormCreate()
         }
     }
     if (!dbMain.connected()) {
-        m_ui.message(Str(65187) + (error.isEmpty() ? QString() : QStringLiteral("\n\n") + error));
+        m_ui.message(Str(TextId::CouldNotConnect) + (error.isEmpty() ? QString() : QStringLiteral("\n\n") + error));
         return false;
     }
     return true;
@@ -132,7 +133,7 @@ bool MainLogic::CheckConnection()
 
 void MainLogic::LoadLists()
 {
-    const QString none = Str(65130);
+    const QString none = Str(TextId::NoneChosen);
     const auto fill = [&](const QStringList &labels, std::initializer_list<ListState *> lists) {
         for (ListState *l : lists)
             l->items << labels;
@@ -204,7 +205,7 @@ bool MainLogic::FormCloseQuery()
     const QStringList names = reg->GetValueNames();
     const bool paused = std::any_of(
         names.begin(), names.end(), [](const QString &n) { return n.contains(OpenPeriods::kPauseStart); });
-    return !paused || m_ui.askYesNo(Str(65153), Str(65146));
+    return !paused || m_ui.askYesNo(Str(TextId::Confirm), Str(TextId::QuitWithPaused));
 }
 
 void MainLogic::FormClose()
@@ -232,7 +233,7 @@ void MainLogic::reloadTasks()
 {
     const QString kept = cbProjekt.text();
     const auto client = EntryLabel::number(cbUppdragsgivare.text());
-    cbProjekt.reset(Str(65130));
+    cbProjekt.reset(Str(TextId::NoneChosen));
     try {
         cbProjekt.items << RegisterLabels::tasksForClient(dbMain, cbUppdragsgivare.index > 0 ? client : std::nullopt);
     } catch (const DbError &e) {
@@ -410,7 +411,7 @@ QString MainLogic::PasswordOf(int userNr)
 
 QString MainLogic::StatusText() const
 {
-    return StrArgs(65123, { lblCurrentUser, cbProjekt.text(), lblCurrent });
+    return StrArgs(TextId::StatusWorksOn, { lblCurrentUser, cbProjekt.text(), lblCurrent });
 }
 
 DayTime MainLogic::GetTodayTotal(const QString &userNr)
@@ -420,21 +421,21 @@ DayTime MainLogic::GetTodayTotal(const QString &userNr)
 
 void MainLogic::setRunningButtons()
 {
-    btnStartStop = { 1, BtnImage::Stop, Str(65120) };
-    btnPause = { 0, BtnImage::Pause, Str(65121) };
+    btnStartStop = { 1, BtnImage::Stop, Str(TextId::HintStop) };
+    btnPause = { 0, BtnImage::Pause, Str(TextId::HintPause) };
 }
 
 void MainLogic::btnStartStopClick()
 {
     m_ui.noteFlush(); // the note typed so far goes with the period
     if (!CheckConnection()) {
-        m_ui.message(Str(65192));
+        m_ui.message(Str(TextId::NoConnection));
         return;
     }
     if (btnStartStop.Tag == 0) {
         if (cbCurrentUser.index <= 0 || !Numbers::parseInt(CurrentUserNr) || !Numbers::parseInt(CurrentClientNr)
             || !Numbers::parseInt(CurrentTaskNr)) {
-            m_ui.message(Str(65193));
+            m_ui.message(Str(TextId::StartNotSet));
             return;
         }
         StartTime = now();
@@ -446,7 +447,7 @@ void MainLogic::btnStartStopClick()
         TodayTotal = GetTodayTotal(CurrentUserNr);
         PauseTotal = 0;
         timerRunning = true;
-        Caption = Str(65127);
+        Caption = Str(TextId::StatusActive);
         setListsEnabled(false);
         btnmemoVisible = true;
         if (StatusWindowWanted())
@@ -468,9 +469,9 @@ void MainLogic::btnStartStopClick()
 void MainLogic::setIdleControls()
 {
     timerRunning = false;
-    btnStartStop = { 0, BtnImage::Start, Str(65151) };
-    btnPause = { 0, BtnImage::PauseInactive, Str(65121) };
-    Caption = Str(65128);
+    btnStartStop = { 0, BtnImage::Start, Str(TextId::HintStart) };
+    btnPause = { 0, BtnImage::PauseInactive, Str(TextId::HintPause) };
+    Caption = Str(TextId::StatusInactive);
     setListsEnabled(true);
     btnmemoVisible = false;
     lblCurrentVisible = lblTotalVisible = true;
@@ -497,7 +498,7 @@ bool MainLogic::DiscardPeriod()
         ? DayCount::dateText(stored->start) + QLatin1Char(' ') + DayCount::timeText(stored->start)
         : QStringLiteral("?");
     // No is the default: Enter must never throw recorded time away.
-    if (!m_ui.askYesNo(Str(65153),
+    if (!m_ui.askYesNo(Str(TextId::Confirm),
             tr("Tidsperioden för %1, %2, startad %3, tas bort utan att sparas. "
                "Den tid den har räknat går förlorad.\n\nVill du kassera tidsperioden?")
                 .arg(cbUppdragsgivare.text(), cbProjekt.text(), since),
@@ -528,9 +529,9 @@ void MainLogic::PausePeriod()
 {
     if (!m_engine.pause(PeriodKey(), CurrentUserNr))
         return;
-    btnPause = { 1, BtnImage::Pause, Str(65122) };
+    btnPause = { 1, BtnImage::Pause, Str(TextId::HintResume) };
     setListsEnabled(true);
-    Caption = Str(65129);
+    Caption = Str(TextId::StatusPaused);
     btnmemoVisible = false;
     m_ui.noteClose();
 }
@@ -541,11 +542,11 @@ bool MainLogic::ResumePeriod()
     if (!pauses)
         return false;
     btnPause.Tag = 0;
-    btnPause.hint = Str(65121);
+    btnPause.hint = Str(TextId::HintPause);
     PauseTotal = *pauses;
     noteText = m_engine.storedNote(PeriodKey());
     btnmemoVisible = true;
-    Caption = Str(65127);
+    Caption = Str(TextId::StatusActive);
     return true;
 }
 
@@ -605,7 +606,7 @@ void MainLogic::checkFutureStart()
     m_askedFuture = key;
     const QString startText = DayCount::dateText(StartTime) + QLatin1Char(' ') + DayCount::timeText(StartTime);
     const QString nowText = DayCount::dateText(t) + QLatin1Char(' ') + DayCount::timeText(t);
-    if (!m_ui.askYesNo(Str(65153),
+    if (!m_ui.askYesNo(Str(TextId::Confirm),
             tr("Tidsperioden startade %1, men datorns klocka visar nu %2. Klockan kan ha ställts om.\n\n"
                "Vill du att tidsperioden räknas från och med nu?\n\n"
                "Svarar du Nej behålls starttiden: tidsperioden står på 00:00:00 tills klockan når den, "
@@ -692,7 +693,7 @@ void MainLogic::restoreRunning(const QString &key, const PeriodEngine::Stored &s
     StartTime = stored.start;
     timerRunning = true;
     setRunningButtons();
-    Caption = Str(65127);
+    Caption = Str(TextId::StatusActive);
     setListsEnabled(false);
     TodayTotal = GetTodayTotal(CurrentUserNr);
     noteText = stored.note;
@@ -711,9 +712,9 @@ void MainLogic::restorePaused(const QString &key, const PeriodEngine::Stored &st
     const DayTime worked = std::max(0.0, PeriodTimes::span(StartTime, now()) - PauseTotal);
     lblCurrent = DayCount::timeText(worked);
     lblTotal = DayCount::timeText(worked + TodayTotal);
-    btnPause = { 1, BtnImage::Pause, Str(65122) };
-    btnStartStop = { 1, BtnImage::Stop, Str(65120) };
-    Caption = Str(65129);
+    btnPause = { 1, BtnImage::Pause, Str(TextId::HintResume) };
+    btnStartStop = { 1, BtnImage::Stop, Str(TextId::HintStop) };
+    Caption = Str(TextId::StatusPaused);
     btnmemoVisible = false;
     setListsEnabled(true);
     timerRunning = true;
@@ -740,7 +741,7 @@ bool MainLogic::passwordAccepted(const QString &nr)
         return false;
     }
     if (!psw.isEmpty() && m_ui.askPassword(*userNr) != 1) {
-        m_ui.message(Str(65142));
+        m_ui.message(Str(TextId::WrongPassword));
         return false;
     }
     return true;
@@ -760,7 +761,7 @@ void MainLogic::cbCurrentUserChange()
     m_shownKey.clear();
     if (cbCurrentUser.index <= 0) {
         setIdleControls();
-        lblCurrentUser = Str(65131);
+        lblCurrentUser = Str(TextId::NoneLabel);
         lblCurrent = lblTotal = kZero;
         m_ui.statusClose();
         m_ui.pausedRebuildIfVisible();
@@ -828,7 +829,7 @@ bool MainLogic::StopAt(DayTime end)
 {
     m_ui.noteFlush();
     if (!CheckConnection()) {
-        m_ui.message(Str(65192));
+        m_ui.message(Str(TextId::NoConnection));
         return false;
     }
     if (btnStartStop.Tag != 1) {

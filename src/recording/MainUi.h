@@ -1,21 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "common/UserDialogs.h"
+
 #include <QString>
 
-// What the main window's logic asks of its windows: messages, questions, the
-// password prompt and the companion windows. The main window implements it;
-// tests use a recording fake.
-class MainUi {
+// What the main window's logic asks of its windows besides messages and
+// questions: the companion windows. The main window implements it; tests use
+// the recording fake.
+class MainUi : public UserDialogs {
 public:
-    virtual ~MainUi() = default;
-
-    virtual void message(const QString &text) = 0; // OK box
-    enum DefaultAnswer { DefaultYes, DefaultNo };
-    // true = Yes. DefaultNo where Yes throws something away.
-    virtual bool askYesNo(const QString &caption, const QString &text, DefaultAnswer defaultAnswer = DefaultYes) = 0;
-    // Shows the password prompt for the user and answers its Tag (1 = right).
-    virtual int askPassword(int userNr) = 0;
-
     // Companion windows. The defaults do nothing, for windows that are not there.
     virtual bool statusVisible() const { return false; }
     virtual void statusShow() { }

@@ -15,7 +15,7 @@ const QString kColon = QStringLiteral(": ");
 
 QString blockTitle(int n)
 {
-    return StrArgs(65089, { QString::number(n) });
+    return StrArgs(TextId::PausedPeriodNr, { QString::number(n) });
 }
 
 } // namespace
@@ -48,11 +48,11 @@ QStringList lines(const QList<Entry> &entries)
     QStringList out;
     int n = 0;
     for (const Entry &e : entries) {
-        out << blockTitle(++n) << kIndent + Str(65111) + kColon + e.client << kIndent + Str(65112) + kColon + e.task
-            << QString();
+        out << blockTitle(++n) << kIndent + Str(TextId::ColClient) + kColon + e.client
+            << kIndent + Str(TextId::ColTask) + kColon + e.task << QString();
     }
     if (n == 0)
-        out << Str(65090);
+        out << Str(TextId::NoPausedPeriods);
     return out;
 }
 
@@ -71,8 +71,8 @@ std::optional<Entry> jumpTarget(const QList<Entry> &entries, int number)
 
 HelpText help()
 {
-    HelpText h(Str(65066));
-    h.emptyLine().paragraph(Str(65067)).paragraph(Str(65068));
+    HelpText h(Str(TextId::PausedHelpCaption));
+    h.emptyLine().paragraph(Str(TextId::PausedHelpIntro)).paragraph(Str(TextId::PausedHelpJump));
     return h;
 }
 

@@ -21,7 +21,7 @@ const QString P4 = QStringLiteral(":P4");
 // 65198, and which row of the grid holds the price that cannot be read.
 QString badPrice(const PriceRow &row, const QString &text)
 {
-    return Str(65198) + QLatin1Char('\n')
+    return Str(TextId::InvalidValue) + QLatin1Char('\n')
         + QCoreApplication::translate("ClientsEditor", "Priset för %1 är inte ett giltigt tal: \"%2\".")
               .arg(row.label, text);
 }
@@ -169,16 +169,16 @@ bool ClientsEditor::sgPrisListaSetEditText(int row, const QString &text)
 
 bool ClientsEditor::btnSaveClick()
 {
-    const auto client = EditorCommon::NumberOrFocus(m_ui, edNr, 65166);
+    const auto client = EditorCommon::NumberOrFocus(m_ui, edNr, TextId::ClientNumberInvalid);
     if (!client)
         return false;
     if (!rbdebanst && !rbdebarb) {
-        m_ui.message(Str(65167));
+        m_ui.message(Str(TextId::ClientChargeTypeMissing));
         return false;
     }
     const int c = client->number();
     const int type = rbdebanst ? 0 : 1;
-    if (!EditorCommon::NameOrFocus(m_ui, edName, 65136))
+    if (!EditorCommon::NameOrFocus(m_ui, edName, TextId::ClientNameMissing))
         return false;
     // Every price is checked before anything is written: a stored price in
     // another number format would otherwise stop the save half way.
@@ -230,7 +230,8 @@ bool ClientsEditor::btnSaveClick()
         }
     };
     const auto oldLabel = EditorCommon::StoredLabel(m_db, Sql::ClientByNr(), c, QStringLiteral("Namn"));
-    if (!EditorCommon::ReplaceRecord(m_db, m_ui, Sql::ClientNrExists(), c, 65158, write, [this] { LoadComs(); }))
+    if (!EditorCommon::ReplaceRecord(
+            m_db, m_ui, Sql::ClientNrExists(), c, TextId::ChangeClientQuestion, write, [this] { LoadComs(); }))
         return false;
     EditorCommon::FollowRename(m_ui, OpenPeriods::Part::Client, oldLabel, EntryLabel::make(edName, c));
     btnClearClick();
@@ -252,11 +253,12 @@ void ClientsEditor::btnClearClick()
 
 bool ClientsEditor::btnDeleteClick()
 {
-    if (!EditorCommon::ConfirmDelete(m_ui, edNr, 65137, 65159, 65160))
+    if (!EditorCommon::ConfirmDelete(
+            m_ui, edNr, TextId::NoClientChosen, TextId::DeleteClientQuestion, TextId::DeleteClientFinal))
         return false;
     const auto client = PeriodTable::fromText(edNr);
     if (!client) {
-        m_ui.message(Str(65166));
+        m_ui.message(Str(TextId::ClientNumberInvalid));
         return false;
     }
     const bool deleted = EditorCommon::WriteInTransaction(m_db, m_ui, [&] {
@@ -270,6 +272,6 @@ bool ClientsEditor::btnDeleteClick()
     });
     if (!deleted)
         return false;
-    EditorCommon::FinishDelete(m_ui, 65138, [this] { LoadComs(); });
+    EditorCommon::FinishDelete(m_ui, TextId::ClientDeleted, [this] { LoadComs(); });
     return true;
 }

@@ -46,7 +46,7 @@ bool LoadRecord(TDatabase &db, EditorUi &ui, const QString &nrText, const QStrin
     return true;
 }
 
-std::optional<PeriodTable> NumberOrFocus(EditorUi &ui, const QString &nrText, int badNumber)
+std::optional<PeriodTable> NumberOrFocus(EditorUi &ui, const QString &nrText, TextId badNumber)
 {
     const auto nr = PeriodTable::fromText(nrText);
     if (!nr) {
@@ -56,7 +56,7 @@ std::optional<PeriodTable> NumberOrFocus(EditorUi &ui, const QString &nrText, in
     return nr;
 }
 
-bool NameOrFocus(EditorUi &ui, const QString &name, int empty)
+bool NameOrFocus(EditorUi &ui, const QString &name, TextId empty)
 {
     if (name.isEmpty()) {
         ui.message(Str(empty));
@@ -75,7 +75,7 @@ bool AllowedNameOrFocus(EditorUi &ui, const QString &name, const QString &contro
     return false;
 }
 
-bool ReplaceRecord(TDatabase &db, EditorUi &ui, const QString &existsSql, int nr, int replace,
+bool ReplaceRecord(TDatabase &db, EditorUi &ui, const QString &existsSql, int nr, TextId replace,
     const std::function<void(TQuery &)> &write, const std::function<void()> &reload)
 {
     try {
@@ -83,7 +83,7 @@ bool ReplaceRecord(TDatabase &db, EditorUi &ui, const QString &existsSql, int nr
         q->SetSQL(existsSql);
         q->ParamInteger(QStringLiteral(":P1"), nr);
         q->Open();
-        if (!q->Eof() && !ui.askYesNo(Str(65153), Str(replace)))
+        if (!q->Eof() && !ui.askYesNo(Str(TextId::Confirm), Str(replace)))
             return false;
         Transaction t(db);
         write(*q);
@@ -122,13 +122,13 @@ void FollowRename(EditorUi &ui, OpenPeriods::Part part, const std::optional<QStr
                        .arg(error));
 }
 
-bool ConfirmDelete(EditorUi &ui, const QString &nrText, int none, int first, int second)
+bool ConfirmDelete(EditorUi &ui, const QString &nrText, TextId none, TextId first, TextId second)
 {
     if (nrText.isEmpty()) {
         ui.message(Str(none));
         return false;
     }
-    return ui.askYesNo(Str(65153), Str(first)) && ui.askYesNo(Str(65153), Str(second));
+    return ui.askYesNo(Str(TextId::Confirm), Str(first)) && ui.askYesNo(Str(TextId::Confirm), Str(second));
 }
 
 bool WriteInTransaction(TDatabase &db, EditorUi &ui, const std::function<void()> &write)
@@ -144,7 +144,7 @@ bool WriteInTransaction(TDatabase &db, EditorUi &ui, const std::function<void()>
     return true;
 }
 
-void FinishDelete(EditorUi &ui, int done, const std::function<void()> &reload)
+void FinishDelete(EditorUi &ui, TextId done, const std::function<void()> &reload)
 {
     ui.message(Str(done));
     ShowingErrors(ui, reload);

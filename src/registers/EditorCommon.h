@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "common/StringTable.h"
 #include "data/Database.h"
 #include "data/PeriodTable.h"
 #include "recording/OpenPeriods.h"
@@ -30,10 +31,10 @@ bool LoadRecord(TDatabase &db, EditorUi &ui, const QString &nrText, const QStrin
 
 // The record number typed in nrText. Otherwise shows badNumber, puts the
 // focus into edNr and answers nullopt.
-std::optional<PeriodTable> NumberOrFocus(EditorUi &ui, const QString &nrText, int badNumber);
+std::optional<PeriodTable> NumberOrFocus(EditorUi &ui, const QString &nrText, TextId badNumber);
 // False after showing empty and putting the focus into edName when name is
 // empty, or after refusing a name that holds the period key separator.
-bool NameOrFocus(EditorUi &ui, const QString &name, int empty);
+bool NameOrFocus(EditorUi &ui, const QString &name, TextId empty);
 // False after refusing a name (or part of one) that holds the period key
 // separator (EntryLabel::nameAllowed), with the focus put into control.
 bool AllowedNameOrFocus(EditorUi &ui, const QString &name, const QString &control);
@@ -51,15 +52,15 @@ void FollowRename(
 // is answered Yes. write runs in one transaction, then reload (whose failure
 // is shown but does not undo the save). False when the question is answered
 // No or the write failed and was shown.
-bool ReplaceRecord(TDatabase &db, EditorUi &ui, const QString &existsSql, int nr, int replace,
+bool ReplaceRecord(TDatabase &db, EditorUi &ui, const QString &existsSql, int nr, TextId replace,
     const std::function<void(TQuery &)> &write, const std::function<void()> &reload);
 
 // No record chosen (nrText empty): shows none and answers false. Otherwise
 // asks first and then second; true when both are answered Yes.
-bool ConfirmDelete(EditorUi &ui, const QString &nrText, int none, int first, int second);
+bool ConfirmDelete(EditorUi &ui, const QString &nrText, TextId none, TextId first, TextId second);
 // Runs write in one transaction; a DbError rolls it back and is shown. True when committed.
 bool WriteInTransaction(TDatabase &db, EditorUi &ui, const std::function<void()> &write);
 // After a delete: shows done, reloads the list (a failure is shown) and refreshes the main window.
-void FinishDelete(EditorUi &ui, int done, const std::function<void()> &reload);
+void FinishDelete(EditorUi &ui, TextId done, const std::function<void()> &reload);
 
 } // namespace EditorCommon

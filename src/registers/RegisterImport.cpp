@@ -43,21 +43,21 @@ bool ImportSource::CorelButton2Click(EditorUi &ui)
     Tag = 0;
     const QFileInfo file(edImportPath);
     if (edImportPath.isEmpty() || !file.isFile()) {
-        ui.message(Str(65171));
+        ui.message(Str(TextId::FileNotFound));
         return false;
     }
     // The same file under another spelling of its path counts as the same.
     const QFileInfo inUse(m_dbMain.databaseName());
     if (edImportPath == m_dbMain.databaseName()
         || (inUse.exists() && file.canonicalFilePath() == inUse.canonicalFilePath())) {
-        ui.message(Str(65102));
+        ui.message(Str(TextId::SameDatabaseChosen));
         return false;
     }
     dbImp.setDatabaseName(edImportPath);
     try {
         dbImp.connect();
     } catch (const DbError &) {
-        ui.message(Str(65092));
+        ui.message(Str(TextId::ChosenDatabaseUnreachable));
         return false;
     }
     auto reg = NewRegistry();
@@ -78,7 +78,7 @@ namespace RegisterImport {
 namespace {
 
     struct Shape {
-        int addedHeading, changedHeading;
+        TextId addedHeading, changedHeading;
         QString table;
         QStringList columns; // what the source must have
         QString target, source, update, insert;
@@ -87,13 +87,13 @@ namespace {
     Shape shapeOf(Kind kind)
     {
         if (kind == Kind::Clients)
-            return { 65073, 65074, QStringLiteral("Uppdragsgivare"),
+            return { TextId::ImportClientsAdded, TextId::ImportClientsChanged, QStringLiteral("Uppdragsgivare"),
                 { QStringLiteral("Nr"), QStringLiteral("Namn"), QStringLiteral("Adress"), QStringLiteral("PostAdress"),
                     QStringLiteral("Kontakt"), QStringLiteral("Telefon"), QStringLiteral("epost"),
                     QStringLiteral("DebiteringsTyp") },
                 Sql::ClientsNumbersByNr(), Sql::ClientsAllByNr(), Sql::ClientImportUpdate(),
                 Sql::ClientImportInsert() };
-        return { 65103, 65072, QStringLiteral("Arbetsuppgifter"),
+        return { TextId::ImportTasksAdded, TextId::ImportTasksChanged, QStringLiteral("Arbetsuppgifter"),
             { QStringLiteral("Nr"), QStringLiteral("Namn"), QStringLiteral("spec"), QStringLiteral("Pris") },
             Sql::TasksNumbersByNr(), Sql::TasksAllByNr(), Sql::TaskImportUpdate(), Sql::TaskImportInsert() };
     }
@@ -178,12 +178,13 @@ bool run(TDatabase &target, TDatabase &source, Kind kind, bool onlyNew, EditorUi
             } else if (!known.contains(nr))
                 added += QString::number(nr) + sep + name + QLatin1Char('\n');
             else if (!onlyNew)
-                changed += QString::number(nr) + sep + known.value(nr) + Str(65101) + QString::number(nr) + sep + name
-                    + QLatin1Char('\n');
+                changed += QString::number(nr) + sep + known.value(nr) + Str(TextId::RangeTo) + QString::number(nr)
+                    + sep + name + QLatin1Char('\n');
         }
         if (!skipped.isEmpty())
             skipped = skippedHeading(kind) + QLatin1Char('\n') + skipped + QLatin1Char('\n');
-        if (!ui.askYesNo(QString(), added + QLatin1Char('\n') + changed + QLatin1Char('\n') + skipped + Str(65100)))
+        if (!ui.askYesNo(QString(),
+                added + QLatin1Char('\n') + changed + QLatin1Char('\n') + skipped + Str(TextId::WantToContinue)))
             return false;
 
         Transaction t(target);

@@ -30,7 +30,7 @@ void TasksEditor::LoadTasks()
 
 void TasksEditor::LoadVisibility()
 {
-    cbVisibleWith = QStringList { Str(65135) };
+    cbVisibleWith = QStringList { Str(TextId::GlobalTask) };
     cbVisibleWithIndex = 0;
     cbVisibleWith << RegisterLabels::clients(m_db);
 }
@@ -56,14 +56,14 @@ void TasksEditor::eltArbetsuppgiftslistaItemSelectedChange(const QString &nrText
 
 bool TasksEditor::btnSaveClick()
 {
-    const auto task = EditorCommon::NumberOrFocus(m_ui, edNr, 65199);
-    if (!task || !EditorCommon::NameOrFocus(m_ui, edName, 65168))
+    const auto task = EditorCommon::NumberOrFocus(m_ui, edNr, TextId::TaskNumberInvalid);
+    if (!task || !EditorCommon::NameOrFocus(m_ui, edName, TextId::TaskNameMissing))
         return false;
     if (edDefaultPrice.isEmpty())
         edDefaultPrice = QStringLiteral("0");
     const auto price = Numbers::parsePrice(edDefaultPrice);
     if (!price) {
-        m_ui.message(Str(65198));
+        m_ui.message(Str(TextId::InvalidValue));
         m_ui.focus(QStringLiteral("edDefaultPrice"));
         return false;
     }
@@ -85,7 +85,8 @@ bool TasksEditor::btnSaveClick()
         q.ExecSQL();
     };
     const auto oldLabel = EditorCommon::StoredLabel(m_db, Sql::TaskByNr(), nr, QStringLiteral("Namn"));
-    if (!EditorCommon::ReplaceRecord(m_db, m_ui, Sql::TaskNrExists(), nr, 65161, write, [this] { LoadTasks(); }))
+    if (!EditorCommon::ReplaceRecord(
+            m_db, m_ui, Sql::TaskNrExists(), nr, TextId::ChangeTaskQuestion, write, [this] { LoadTasks(); }))
         return false;
     EditorCommon::FollowRename(m_ui, OpenPeriods::Part::Task, oldLabel, EntryLabel::make(edName, nr));
     btnClearClick();
@@ -102,7 +103,8 @@ void TasksEditor::btnClearClick()
 
 bool TasksEditor::btnDeleteClick()
 {
-    if (!EditorCommon::ConfirmDelete(m_ui, edNr, 65169, 65162, 65163))
+    if (!EditorCommon::ConfirmDelete(
+            m_ui, edNr, TextId::NoTaskChosen, TextId::DeleteTaskQuestion, TextId::DeleteTaskFinal))
         return false;
     const auto task = PeriodTable::fromText(edNr);
     const bool deleted = EditorCommon::WriteInTransaction(m_db, m_ui, [&] {
@@ -118,6 +120,6 @@ bool TasksEditor::btnDeleteClick()
     });
     if (!deleted)
         return false;
-    EditorCommon::FinishDelete(m_ui, 65170, [this] { LoadTasks(); });
+    EditorCommon::FinishDelete(m_ui, TextId::TaskDeleted, [this] { LoadTasks(); });
     return true;
 }

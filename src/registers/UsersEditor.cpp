@@ -37,12 +37,12 @@ void UsersEditor::eltUserListItemSelectedChange(const QString &nrText)
 
 bool UsersEditor::btnSaveClick()
 {
-    const auto table = EditorCommon::NumberOrFocus(m_ui, edNr, 65194);
-    if (!table || !EditorCommon::NameOrFocus(m_ui, edName, 65195)
+    const auto table = EditorCommon::NumberOrFocus(m_ui, edNr, TextId::UserNumberInvalid);
+    if (!table || !EditorCommon::NameOrFocus(m_ui, edName, TextId::UserNameMissing)
         || !EditorCommon::AllowedNameOrFocus(m_ui, edEfternamn, QStringLiteral("edEfternamn")))
         return false;
     if (edPassword1 != edPassword2) {
-        m_ui.message(Str(65141));
+        m_ui.message(Str(TextId::PasswordsDiffer));
         return false;
     }
     const int nr = table->number();
@@ -54,10 +54,10 @@ bool UsersEditor::btnSaveClick()
         const bool exists = !q->Eof();
         if (exists) {
             if (!q->FieldText(QStringLiteral("psw")).isEmpty() && m_ui.askPassword(nr) != 1) {
-                m_ui.message(Str(65142));
+                m_ui.message(Str(TextId::WrongPassword));
                 return false;
             }
-            if (!m_ui.askYesNo(Str(65153), Str(65154)))
+            if (!m_ui.askYesNo(Str(TextId::Confirm), Str(TextId::ChangeUserQuestion)))
                 return false;
         }
         const auto oldLabel
@@ -108,11 +108,12 @@ void UsersEditor::btnClearClick()
 
 bool UsersEditor::btnDeleteClick()
 {
-    if (!EditorCommon::ConfirmDelete(m_ui, edNr, 65196, 65156, 65157))
+    if (!EditorCommon::ConfirmDelete(
+            m_ui, edNr, TextId::NoUserChosen, TextId::DeleteUserQuestion, TextId::DeleteUserFinal))
         return false;
     const auto table = PeriodTable::fromText(edNr);
     if (!table) {
-        m_ui.message(Str(65194));
+        m_ui.message(Str(TextId::UserNumberInvalid));
         return false;
     }
     const QString label = EntryLabel::make(edName + QLatin1Char(' ') + edEfternamn, table->number());
@@ -132,7 +133,7 @@ bool UsersEditor::btnDeleteClick()
         try {
             m_db.execDirect(Sql::PeriodDrop(*table));
         } catch (const DbError &) {
-            m_ui.message(Str(65147));
+            m_ui.message(Str(TextId::UserNotDeleted));
             return false;
         }
         auto q = NewQuery(m_db);
@@ -145,7 +146,7 @@ bool UsersEditor::btnDeleteClick()
         t.commit();
     } catch (const DbError &e) {
         // Includes the write lock that another program holds.
-        m_ui.message(e.kind() == DbError::Kind::Locked ? Str(65147) : e.message());
+        m_ui.message(e.kind() == DbError::Kind::Locked ? Str(TextId::UserNotDeleted) : e.message());
         return false;
     }
     // The user's running and paused periods went with the period table.
@@ -154,7 +155,7 @@ bool UsersEditor::btnDeleteClick()
         m_ui.message(QCoreApplication::translate(
             "UsersEditor", "Användarens öppna tidsperioder kunde inte tas bort ur inställningarna.\n%1")
                          .arg(error));
-    EditorCommon::FinishDelete(m_ui, 65197, [this] { LoadUsers(); });
+    EditorCommon::FinishDelete(m_ui, TextId::UserDeleted, [this] { LoadUsers(); });
     return true;
 }
 

@@ -64,19 +64,26 @@ QList<CorrectionRow> list(TDatabase &db, int userNr, const QDate &day)
         CorrectionRow r;
         const DayTime total = q->FieldDateTime(QStringLiteral("TotalTid"));
         const double price = q->FieldFloat(QStringLiteral("Kostnad"));
-        r.cells[KorrCol::TimeIn] = DayCount::dateTimeText(q->FieldDateTime(QStringLiteral("DatumTidIn")));
-        r.cells[KorrCol::TimeOut] = DayCount::dateTimeText(q->FieldDateTime(QStringLiteral("DatumTidUt")));
-        r.cells[KorrCol::Worked] = FormatDuration(0, 0, total, 0);
-        r.cells[KorrCol::Client] = EntryLabel::make(
+        r.id = q->FieldInt(QStringLiteral("Id"));
+        r.start = q->FieldDateTime(QStringLiteral("DatumTidIn"));
+        r.stop = q->FieldDateTime(QStringLiteral("DatumTidUt"));
+        r.paused = q->FieldDateTime(QStringLiteral("PauseTid"));
+        r.clientLabel = EntryLabel::make(
             q->FieldText(QStringLiteral("Uppdragsgivare.Namn")), q->FieldText(QStringLiteral("Uppdragsgivare.Nr")));
-        r.cells[KorrCol::Task] = EntryLabel::make(
+        r.taskLabel = EntryLabel::make(
             q->FieldText(QStringLiteral("Arbetsuppgifter.Namn")), q->FieldText(QStringLiteral("Arbetsuppgifter.Nr")));
-        r.cells[KorrCol::Price] = Numbers::toText(price);
+        r.priceText = Numbers::toText(price);
+        r.note = q->FieldText(QStringLiteral("Anteckning"));
+        r.cells[KorrCol::TimeIn] = DayCount::dateTimeText(r.start);
+        r.cells[KorrCol::TimeOut] = DayCount::dateTimeText(r.stop);
+        r.cells[KorrCol::Worked] = FormatDuration(0, 0, total, 0);
+        r.cells[KorrCol::Client] = r.clientLabel;
+        r.cells[KorrCol::Task] = r.taskLabel;
+        r.cells[KorrCol::Price] = r.priceText;
         const QString fee = feeText(total, price);
         r.cells[KorrCol::Fee] = fee == QLatin1String("0") ? QString() : fee;
-        r.cells[KorrCol::Note] = q->FieldText(QStringLiteral("Anteckning"));
-        r.cells[KorrCol::Id] = q->FieldText(QStringLiteral("Id"));
-        r.cells[KorrCol::Paused] = FormatDuration(0, 0, q->FieldDateTime(QStringLiteral("PauseTid")), 0);
+        r.cells[KorrCol::Note] = r.note;
+        r.cells[KorrCol::Paused] = FormatDuration(0, 0, r.paused, 0);
         rows.append(r);
     }
     return rows;
@@ -158,6 +165,14 @@ CorrectionRow savedRow(
 {
     CorrectionRow r;
     const DayTime w = worked(c);
+    r.id = newId;
+    r.start = c.start;
+    r.stop = c.stop;
+    r.paused = c.paused;
+    r.clientLabel = clientLabel;
+    r.taskLabel = taskLabel;
+    r.priceText = priceText;
+    r.note = c.note;
     r.cells[KorrCol::TimeIn] = DayCount::dateTimeText(c.start);
     r.cells[KorrCol::TimeOut] = DayCount::dateTimeText(c.stop);
     r.cells[KorrCol::Worked] = FormatDuration(0, 0, w, 0);
@@ -167,7 +182,6 @@ CorrectionRow savedRow(
     if (!priceText.isEmpty())
         r.cells[KorrCol::Fee] = feeText(w, c.price);
     r.cells[KorrCol::Note] = c.note;
-    r.cells[KorrCol::Id] = QString::number(newId);
     r.cells[KorrCol::Paused] = DayCount::timeText(c.paused);
     return r;
 }

@@ -14,11 +14,20 @@ class TDatabase;
 // The corrections window without widgets: a user's saved periods of one day,
 // and the correction or deletion of one of them. Database failures throw DbError.
 namespace KorrCol {
-enum : int { TimeIn, TimeOut, Worked, Client, Task, Price, Fee, Note, Id, Paused, Count };
+enum : int { TimeIn, TimeOut, Worked, Client, Task, Price, Fee, Note, Paused, Count };
 }
 
+// One saved period of the list: its values, and its texts as the list shows them.
 struct CorrectionRow {
     std::array<QString, KorrCol::Count> cells;
+    int id = 0; // the period's Id in its user's table
+    DayTime start = 0;
+    DayTime stop = 0;
+    DayTime paused = 0; // a duration
+    QString clientLabel; // "Name (Nr)", as the choice lists hold it
+    QString taskLabel;
+    QString priceText; // the hourly price as its field shows it
+    QString note;
 };
 
 struct Correction {

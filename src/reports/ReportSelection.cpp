@@ -275,8 +275,8 @@ QString totalFeeText(double feeSum)
 
 QStringList captions(const QString &currency)
 {
-    return { Str(65115), Str(65116), Str(65112), Str(65111), Str(65109), currency + QLatin1String("/h"), Str(65113),
-        Str(65114) };
+    return { Str(TextId::ColDate), Str(TextId::ColUser), Str(TextId::ColTask), Str(TextId::ColClient),
+        Str(TextId::ColWorked), currency + QLatin1String("/h"), Str(TextId::ColFee), Str(TextId::ColNote) };
 }
 
 std::array<bool, PreCol::Count> visibleColumns(const ReportCriteria &c)

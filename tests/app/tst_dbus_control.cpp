@@ -150,7 +150,7 @@ void TestDBusControl::refusalMessageReachesCaller()
     startHorvo();
     const RunResult r = horvo(QStringLiteral("--start-stop"));
     QCOMPARE(r.exitCode, 1);
-    QVERIFY2(r.err.contains(Str(65193).left(40)), qPrintable(r.err));
+    QVERIFY2(r.err.contains(Str(TextId::StartNotSet).left(40)), qPrintable(r.err));
     const RunResult status = horvo(QStringLiteral("--status"));
     QCOMPARE(status.exitCode, 0);
     QVERIFY2(status.out.contains(QStringLiteral("state: idle")), qPrintable(status.out));
@@ -205,7 +205,7 @@ void TestDBusControl::secondStartBringsWindowBack()
     QVERIFY(waitUntil(
         [&] {
             err += second.readAllStandardError();
-            return QString::fromUtf8(err).contains(Str(65185));
+            return QString::fromUtf8(err).contains(Str(TextId::AlreadyRunning));
         },
         10000));
     stopProcess(second);

@@ -264,7 +264,7 @@ void TestE2eX11::secondStartRefused()
     run(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("Return") });
     QVERIFY(second.waitForFinished(10000));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-    QVERIFY(QString::fromUtf8(second.readAllStandardError()).contains(Str(65185)));
+    QVERIFY(QString::fromUtf8(second.readAllStandardError()).contains(Str(TextId::AlreadyRunning)));
     QCOMPARE(m_horvo.state(), QProcess::Running);
     QVERIFY(state().value("visible").toBool());
 }

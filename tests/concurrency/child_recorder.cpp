@@ -24,7 +24,7 @@ struct Ui : MainUi, UpgradeMessages {
         ++messages;
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
     }
-    bool askYesNo(const QString &, const QString &, DefaultAnswer) override { return true; }
+    bool askYesNo(const QString &, const QString &, DefaultAnswer = DefaultYes) override { return true; }
     int askPassword(int) override { return 1; }
     void databaseMustBeUpdated() override { message(QStringLiteral("65139")); }
     void updateFailed() override { message(QStringLiteral("65140")); }

@@ -2,6 +2,7 @@
 // A database server that drops Horvo's connection (a restart, a network
 // break) while a period runs: the next stop connects again by itself and
 // saves the period once.
+#include "RecordingDialogs.h"
 #include "common/Clock.h"
 #include "data/Database.h"
 #include "data/PeriodTable.h"
@@ -17,12 +18,7 @@
 #include <QtTest>
 
 namespace {
-struct Ui : MainUi {
-    QStringList messages;
-    void message(const QString &text) override { messages << text; }
-    bool askYesNo(const QString &, const QString &, DefaultAnswer) override { return true; }
-    int askPassword(int) override { return 1; }
-};
+using Ui = RecordingDialogs<MainUi>;
 } // namespace
 
 class TstServerRestart : public QObject {

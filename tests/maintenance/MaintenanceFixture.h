@@ -4,34 +4,17 @@
 // A temporary settings store and database with two users (3 with a password)
 // and their period tables, and a fake window side that records what it was
 // asked.
+#include "RecordingDialogs.h"
 #include "common/DayCount.h"
 #include "common/Password.h"
 #include "data/PeriodTable.h"
 #include "data/Query.h"
 #include "data/Schema.h"
-#include "maintenance/MaintenanceUi.h"
 
 #include <QLocale>
 #include <QTest>
 
-struct FakeMaintenanceUi : MaintenanceUi {
-    QStringList messages, errors, questions;
-    QList<bool> answers; // in order; Yes when none is left
-    int passwordAnswer = 1;
-    int passwordAsked = 0;
-    void message(const QString &text) override { messages << text; }
-    void error(const QString &text) override { errors << text; }
-    bool askYesNo(const QString &, const QString &text) override
-    {
-        questions << text;
-        return answers.isEmpty() ? true : answers.takeFirst();
-    }
-    int askPassword(int) override
-    {
-        ++passwordAsked;
-        return passwordAnswer;
-    }
-};
+using FakeMaintenanceUi = RecordingDialogs<>;
 
 class MaintenanceFixture : public TempStore {
 public:

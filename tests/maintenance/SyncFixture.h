@@ -4,6 +4,7 @@
 // Two Horvo databases with the same users, clients and tasks: the one in use
 // (db) and the other one (other), plus a fake UI that records what the
 // synchronisation asked and answers as told.
+#include "RecordingDialogs.h"
 #include "common/DayCount.h"
 #include "data/Database.h"
 #include "data/PeriodTable.h"
@@ -21,21 +22,12 @@
 #include <QLocale>
 #include <QTest>
 
-struct FakeSyncUi : SyncUi {
-    QStringList messages;
-    QStringList questions;
-    bool answer = true; // to questions
+struct FakeSyncUi : RecordingDialogs<SyncUi> {
     int previews = 0;
     bool previewAnswer = true;
     QString db1, db2;
     QStringList lb1, lb2;
 
-    void message(const QString &text) override { messages << text; }
-    bool askYesNo(const QString &caption, const QString &text) override
-    {
-        questions << caption + QLatin1Char('|') + text;
-        return answer;
-    }
     bool preview(const QString &lbldb1, const SyncPreview &l1, const QString &lbldb2, const SyncPreview &l2) override
     {
         ++previews;

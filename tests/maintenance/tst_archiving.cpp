@@ -40,7 +40,7 @@ void TestArchiving::showingFillsUsersAndDate()
     Archiving a(f.db, f.ui);
     a.cbCopyUserIndex = 2;
     a.FormShow(kDay);
-    QCOMPARE(a.cbCopyUser, (QStringList { Str(65130), "Ada Berg (4)", "Zore Vedu (3)" }));
+    QCOMPARE(a.cbCopyUser, (QStringList { Str(TextId::NoneChosen), "Ada Berg (4)", "Zore Vedu (3)" }));
     QCOMPARE(a.cbCopyUserIndex, 0);
     QCOMPARE(a.dtpCopy, kDay.addDays(-120));
     QCOMPARE(Archiving::cutOff(kDay), at(kDay, 0, 0, 1));
@@ -70,7 +70,7 @@ void TestArchiving::passwordGuardsTheChoice()
     choose(a, user);
     QCOMPARE(f.ui.passwordAsked, asked);
     QCOMPARE(a.cbCopyUserIndex > 0, kept);
-    QCOMPARE(f.ui.messages, kept ? QStringList() : QStringList { Str(65142) });
+    QCOMPARE(f.ui.messages, kept ? QStringList() : QStringList { Str(TextId::WrongPassword) });
 }
 
 void TestArchiving::nothingChosenAsksNothing()

@@ -120,18 +120,18 @@ void TestDbSettings::applyChecksTheFile_data()
     QTest::addColumn<QString>("content"); // "horvo", "text" or "" for none
     QTest::addColumn<QString>("message");
     QTest::newRow("missing") << "TimeData.mdb"
-                             << "" << Str(65171);
+                             << "" << Str(TextId::FileNotFound);
     QTest::newRow("wrong name") << "other.mdb"
                                 << "horvo"
                                 << "Den angivna filen är fel fil.";
     QTest::newRow("name in any case") << "timedata.MDB"
-                                      << "horvo" << Str(65173);
+                                      << "horvo" << Str(TextId::RestartToApply);
     QTest::newRow("right name, not a database") << "TimeData.mdb"
                                                 << "text"
                                                 << "";
     // Offered Horvo's tables at the next start, as a new server database is.
     QTest::newRow("database without Horvo's tables") << "TimeData.mdb"
-                                                     << "empty" << Str(65173);
+                                                     << "empty" << Str(TextId::RestartToApply);
 }
 
 void TestDbSettings::applyChecksTheFile()
@@ -162,7 +162,7 @@ void TestDbSettings::applyChecksTheFile()
     s.FormShow();
     s.eddbPathChange(path);
     const bool applied = s.btnApplyClick();
-    QCOMPARE(applied, message == Str(65173));
+    QCOMPARE(applied, message == Str(TextId::RestartToApply));
     QCOMPARE(dbPath(), applied ? path : f.dbFile);
     QCOMPARE(s.btnApplyEnabled, !applied);
     if (message.isEmpty()) { // said by the database layer, and not the generic text

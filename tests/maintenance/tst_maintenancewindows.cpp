@@ -61,7 +61,7 @@ void TestMaintenanceWindows::settingsWindow()
     QCOMPARE(control<QLineEdit>(w, "eddbPath")->text(), QDir::toNativeSeparators(moved));
     QVERIFY(control<QPushButton>(w, "btnApply")->isEnabled());
     QTest::mouseClick(control<QPushButton>(w, "btnApply"), Qt::LeftButton);
-    QCOMPARE(said, QStringList { Str(65173) });
+    QCOMPARE(said, QStringList { Str(TextId::RestartToApply) });
     QVERIFY(!control<QPushButton>(w, "btnApply")->isEnabled());
     auto reg = NewRegistry();
     reg->OpenKey(Keys::Settings, false);

@@ -330,10 +330,10 @@ void TstSync::notConfirmed()
     QCOMPARE(f.bothSides(3), before);
     QVERIFY(f.ui.messages.isEmpty());
     QCOMPARE(f.ui.previews, preview ? 1 : 0);
+    QCOMPARE(f.ui.captions, preview ? QStringList() : QStringList { Str(TextId::Confirm) });
     QCOMPARE(f.ui.questions,
         preview ? QStringList()
-                : QStringList { Str(65153) + "|"
-                    + QCoreApplication::translate("Sync", "Vill du fortsätta med synkroniseringen?") });
+                : QStringList { QCoreApplication::translate("Sync", "Vill du fortsätta med synkroniseringen?") });
     QVERIFY(!logic.dbImp.connected());
 }
 
@@ -383,9 +383,9 @@ void TstSync::preChecks_data()
 {
     QTest::addColumn<QString>("path"); // relative to the temporary folder; %main = the database in use
     QTest::addColumn<QString>("expected"); // start of the message
-    const QString missing = Str(65171);
+    const QString missing = Str(TextId::FileNotFound);
     const QString same = QCoreApplication::translate("Sync", "Den angivna databasen är samma som används av horvo.");
-    const QString noConnection = Str(65092);
+    const QString noConnection = Str(TextId::ChosenDatabaseUnreachable);
     QTest::newRow("empty path") << "" << missing;
     QTest::newRow("folder") << "other" << missing;
     QTest::newRow("missing file") << "nowhere/TimeData.mdb" << missing;

@@ -3,6 +3,7 @@
 #include "TempStore.h"
 // A temporary settings store and database with two users, three clients and
 // three tasks, and a fake main-window UI that records what it was asked.
+#include "RecordingDialogs.h"
 #include "common/Clock.h"
 #include "common/DayCount.h"
 #include "data/Database.h"
@@ -18,26 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-struct FakeUi : MainUi, UpgradeMessages {
-    QStringList messages;
-    int passwordAnswer = 1;
-    int passwordAsked = 0;
+struct FakeUi : RecordingDialogs<MainUi>, UpgradeMessages {
     bool statusShown = false;
-    void message(const QString &text) override { messages << text; }
-    bool yesNoAnswer = true;
-    int questions = 0;
-    DefaultAnswer lastDefault = DefaultYes;
-    bool askYesNo(const QString &, const QString &, DefaultAnswer defaultAnswer) override
-    {
-        ++questions;
-        lastDefault = defaultAnswer;
-        return yesNoAnswer;
-    }
-    int askPassword(int) override
-    {
-        ++passwordAsked;
-        return passwordAnswer;
-    }
     bool statusVisible() const override { return statusShown; }
     void statusShow() override { statusShown = true; }
     void statusClose() override { statusShown = false; }

@@ -166,7 +166,7 @@ void TestCompanions::pausedJump()
     QCOMPARE(m->cbUppdragsgivare.text(), client);
     QCOMPARE(m->cbProjekt.text(), task);
     QCOMPARE(m->btnPause.Tag, 1);
-    QCOMPARE(m->Caption, Str(65129));
+    QCOMPARE(m->Caption, Str(TextId::StatusPaused));
     QCOMPARE(m->lblCurrent, worked);
     QVERIFY(changed.count() > 0);
 }
@@ -206,7 +206,7 @@ void TestCompanions::pausedHelp()
         help.close();
     });
     w.findChild<QPushButton *>(QStringLiteral("btnHelp"))->click();
-    QVERIFY(shown.startsWith(Str(65066) + QLatin1Char('\n') + QLatin1Char('\n')));
+    QVERIFY(shown.startsWith(Str(TextId::PausedHelpCaption) + QLatin1Char('\n') + QLatin1Char('\n')));
     QVERIFY(shown.contains(QStringLiteral("För att se pausade perioder för andra användare")));
     QVERIFY(shown.endsWith(QStringLiteral("om du har något projekt aktivt.")));
 }

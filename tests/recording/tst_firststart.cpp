@@ -167,11 +167,11 @@ private slots:
         control<QAbstractButton>(w, "btnStartStop")->click();
         QCOMPARE(w.messages.size(), 1);
         const QString shown = w.messages.first();
-        QVERIFY2(shown.startsWith(Str(65193)), qPrintable(shown));
+        QVERIFY2(shown.startsWith(Str(TextId::StartNotSet)), qPrintable(shown));
         QVERIFY2(shown.contains(QStringLiteral("inga användare")), qPrintable(shown));
         QVERIFY2(shown.contains(QStringLiteral("Inställningar → Användare")), qPrintable(shown));
         // Other messages are shown as they are.
-        QCOMPARE(w.messageText(Str(65192)), Str(65192));
+        QCOMPARE(w.messageText(Str(TextId::NoConnection)), Str(TextId::NoConnection));
     }
 
     // A 13 pt desktop font: the hand-made main window grows with it, keeps

@@ -204,10 +204,10 @@ void TestMainWindow::narrowing_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("tabStopsOn");
     QTest::addColumn<bool>("visible");
-    QTest::newRow("btnMore collapses") << "btnMore" << Str(65149) << false << true;
-    QTest::newRow("hot key") << "hotkey" << Str(65149) << false << false;
-    QTest::newRow("minimise") << "minimize" << Str(65149) << true << false;
-    QTest::newRow("showing") << "show" << Str(65150) << true << true;
+    QTest::newRow("btnMore collapses") << "btnMore" << Str(TextId::MoreButton) << false << true;
+    QTest::newRow("hot key") << "hotkey" << Str(TextId::MoreButton) << false << false;
+    QTest::newRow("minimise") << "minimize" << Str(TextId::MoreButton) << true << false;
+    QTest::newRow("showing") << "show" << Str(TextId::LessButton) << true << true;
 }
 
 void TestMainWindow::narrowing()
@@ -220,7 +220,7 @@ void TestMainWindow::narrowing()
     QCOMPARE(w->width(), 387);
     QCOMPARE(ui->btnExit->x(), 365);
     QCOMPARE(ui->btnMinimize->x(), 349);
-    QCOMPARE(ui->btnMore->text(), Str(65150));
+    QCOMPARE(ui->btnMore->text(), Str(TextId::LessButton));
     QVERIFY(tabStops(ui));
 
     if (trigger == QLatin1String("btnMore"))
@@ -295,7 +295,7 @@ void TestMainWindow::clientChangeKeepsOrResetsTask_data()
                                        << "Konsult (5)";
     QTest::newRow("own task gone") << "Bygg HB (13)"
                                    << "Ritning (6)"
-                                   << "Kontor AB (12)" << Str(65130);
+                                   << "Kontor AB (12)" << Str(TextId::NoneChosen);
     QTest::newRow("own task kept for same client") << "Bygg HB (13)"
                                                    << "Ritning (6)"
                                                    << "Bygg HB (13)"
@@ -323,11 +323,12 @@ void TestMainWindow::noClientLeavesGeneralTasks()
     auto w = start();
     Controls *ui = w->ui();
     // At first the list holds every task; choosing a client narrows it.
-    QCOMPARE(itemsOf(ui->cbProjekt), (QStringList { Str(65130), "Konsult (5)", "Möte (7)", "Ritning (6)" }));
+    QCOMPARE(
+        itemsOf(ui->cbProjekt), (QStringList { Str(TextId::NoneChosen), "Konsult (5)", "Möte (7)", "Ritning (6)" }));
     choose(ui->cbUppdragsgivare, QStringLiteral("Bygg HB (13)"));
     choose(ui->cbProjekt, QStringLiteral("Ritning (6)"));
-    choose(ui->cbUppdragsgivare, Str(65130));
-    QCOMPARE(itemsOf(ui->cbProjekt), (QStringList { Str(65130), "Konsult (5)", "Möte (7)" }));
+    choose(ui->cbUppdragsgivare, Str(TextId::NoneChosen));
+    QCOMPARE(itemsOf(ui->cbProjekt), (QStringList { Str(TextId::NoneChosen), "Konsult (5)", "Möte (7)" }));
     QCOMPARE(ui->cbProjekt->currentIndex(), 0);
 }
 
@@ -477,7 +478,7 @@ void TestMainWindow::languageMenu()
     english->trigger();
     QCOMPARE(setting(Val::Language), QVariant(QStringLiteral("English")));
     QVERIFY(english->isChecked() && !swedish->isChecked());
-    QCOMPARE(w->messages, QStringList { Str(65173) });
+    QCOMPARE(w->messages, QStringList { Str(TextId::RestartToApply) });
     swedish->trigger();
     QCOMPARE(setting(Val::Language), QVariant(QStringLiteral("Swedish")));
     QVERIFY(swedish->isChecked() && !english->isChecked());
@@ -493,7 +494,7 @@ void TestMainWindow::defaultSelections()
         QTest::mouseClick(ui->cbLoggaInMed, Qt::LeftButton);
         QCOMPARE(setting(Val::DefaultOn), QVariant(1));
         QVERIFY(ui->cbDefaultCom->isEnabled() && ui->cbDefaultProject->isEnabled());
-        choose(ui->cbDefaultCom, Str(65130));
+        choose(ui->cbDefaultCom, Str(TextId::NoneChosen));
         QCOMPARE(setting(Val::DefaultCom), QVariant(QStringLiteral("Ingen vald")));
         choose(ui->cbDefaultCom, QStringLiteral("Bygg HB (13)"));
         QCOMPARE(setting(Val::DefaultCom), QVariant(QStringLiteral("13")));
@@ -628,7 +629,7 @@ void TestMainWindow::settingsMenu()
     w->logic().dbMain.disconnect();
     w->Rapporter1Click();
     QCOMPARE(opened, 1);
-    QCOMPARE(w->messages, QStringList { Str(65192) });
+    QCOMPARE(w->messages, QStringList { Str(TextId::NoConnection) });
 
     action("Genvgar1")->trigger();
     QVERIFY(w->shortcuts && action("Genvgar1")->isChecked());

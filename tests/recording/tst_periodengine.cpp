@@ -87,7 +87,7 @@ void TestPeriodEngine::pausesAreSubtracted()
     f.at(9, 30, 0);
     m->btnPauseClick(); // 10 minutes
     QCOMPARE(m->btnPause.Tag, 1);
-    QCOMPARE(m->Caption, Str(65129));
+    QCOMPARE(m->Caption, Str(TextId::StatusPaused));
     QVERIFY(RecordingFixture::timeValue(QStringLiteral("Active3")) == QStringLiteral("<missing>"));
     f.at(9, 40, 0);
     m->btnPauseClick();
@@ -143,7 +143,7 @@ void TestPeriodEngine::stopWhilePausedCountsPauseToStop()
     QCOMPARE(secondsOf(rows[0].pause), qint64(40 * 60));
     QCOMPARE(secondsOf(rows[0].total), qint64(50 * 60));
     QCOMPARE(m->btnPause.Tag, 0);
-    QCOMPARE(m->Caption, Str(65128));
+    QCOMPARE(m->Caption, Str(TextId::StatusInactive));
     QVERIFY(RecordingFixture::timeNames().isEmpty());
 }
 
@@ -275,7 +275,7 @@ void TestPeriodEngine::incompleteSelectionRefused()
     RecordingFixture::choose(*m, kUser, kClient, QString());
     QCOMPARE(m->cbProjekt.index, 0); // "(Ingen vald)"
     m->btnStartStopClick();
-    QCOMPARE(f.ui.messages, QStringList { Str(65193) });
+    QCOMPARE(f.ui.messages, QStringList { Str(TextId::StartNotSet) });
     QCOMPARE(m->btnStartStop.Tag, 0);
     QVERIFY(RecordingFixture::timeNames().isEmpty());
 }
@@ -385,7 +385,7 @@ void TestPeriodEngine::discardRemovesOnlyThatPeriod()
     RecordingFixture f;
     auto m = f.startProgram();
     QVERIFY(!m->DiscardPeriod()); // nothing running: no question
-    QCOMPARE(f.ui.questions, 0);
+    QCOMPARE(f.ui.questions.size(), 0);
     const QString meeting = QStringLiteral("Möte (7)");
     RecordingFixture::choose(*m, kUser, kClient, meeting);
     f.at(8, 0, 0);
@@ -403,15 +403,15 @@ void TestPeriodEngine::discardRemovesOnlyThatPeriod()
     QCOMPARE(m->btnStartStop.Tag, 1);
     const QStringList before = RecordingFixture::timeNames();
 
-    f.ui.yesNoAnswer = false;
+    f.ui.answer = false;
     QVERIFY(!m->DiscardPeriod());
     QCOMPARE(f.ui.lastDefault, MainUi::DefaultNo); // Enter keeps the period
     QCOMPARE(RecordingFixture::timeNames(), before);
     QCOMPARE(m->btnStartStop.Tag, 1);
 
-    f.ui.yesNoAnswer = true;
+    f.ui.answer = true;
     QVERIFY(m->DiscardPeriod());
-    QCOMPARE(f.ui.questions, 2);
+    QCOMPARE(f.ui.questions.size(), 2);
     QCOMPARE(m->btnStartStop.Tag, 0);
     QCOMPARE(m->btnPause.Tag, 0);
     QVERIFY(m->cbUppdragsgivare.enabled);
@@ -485,9 +485,9 @@ void TestPeriodEngine::wrongPasswordGoesBackToNone()
     m->cbCurrentUser.index = m->cbCurrentUser.items.indexOf(QStringLiteral("Ada Berg (4)"));
     m->cbCurrentUserChange();
     QCOMPARE(f.ui.passwordAsked, 1);
-    QCOMPARE(f.ui.messages, QStringList { Str(65142) });
+    QCOMPARE(f.ui.messages, QStringList { Str(TextId::WrongPassword) });
     QCOMPARE(m->cbCurrentUser.index, 0);
-    QCOMPARE(m->lblCurrentUser, Str(65131));
+    QCOMPARE(m->lblCurrentUser, Str(TextId::NoneLabel));
     f.ui.passwordAnswer = 1;
     m->cbCurrentUser.index = m->cbCurrentUser.items.indexOf(QStringLiteral("Ada Berg (4)"));
     m->cbCurrentUserChange();
@@ -598,13 +598,13 @@ void TestPeriodEngine::emptyDatabaseGetsTablesWhenConfirmed()
         reg->OpenKey(Keys::Settings, true);
         reg->WriteString(Val::dbPath, empty);
     }
-    f.ui.yesNoAnswer = confirm;
+    f.ui.answer = confirm;
     MainLogic m(f.ui, f.clock);
     QCOMPARE(m.FormCreate(), confirm);
-    QCOMPARE(f.ui.questions, 1);
+    QCOMPARE(f.ui.questions.size(), 1);
     QCOMPARE(m.CheckConnection(), confirm);
     if (!confirm)
-        QVERIFY(f.ui.messages.value(0).startsWith(Str(65187)));
+        QVERIFY(f.ui.messages.value(0).startsWith(Str(TextId::CouldNotConnect)));
 }
 
 int main(int argc, char **argv)

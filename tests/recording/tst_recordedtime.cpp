@@ -203,10 +203,10 @@ void TestRecordedTime::clockSetBackWhileRunning()
     f.at(10, 0, 30);
     m->btnStartStopClick();
     f.at(9, 50, 33); // an NTP step back
-    f.ui.yesNoAnswer = countFromNow;
+    f.ui.answer = countFromNow;
     m->tmrKeepCurrentTimer();
     m->tmrKeepCurrentTimer();
-    QCOMPARE(f.ui.questions, 1);
+    QCOMPARE(f.ui.questions.size(), 1);
     QCOMPARE(m->lblCurrent, QStringLiteral("00:00:00"));
     f.at(9, 55, 40);
     m->tmrKeepCurrentTimer();
@@ -245,7 +245,7 @@ void TestRecordedTime::absurdStoredTimes()
     QFETCH(int, rows);
     QFETCH(int, questions);
     RecordingFixture f;
-    f.ui.yesNoAnswer = false; // keep what is stored
+    f.ui.answer = false; // keep what is stored
     writeTime(kKey + QStringLiteral(";;-S"), start);
     writeTime(kKey + QStringLiteral(";;-C"), QStringLiteral("100"));
     if (!pauses.isEmpty())
@@ -257,7 +257,7 @@ void TestRecordedTime::absurdStoredTimes()
     f.at(10, 0, 0);
     auto m = f.startProgram();
     RecordingFixture::choose(*m, kUser, kClient, kTask);
-    QCOMPARE(f.ui.questions, questions);
+    QCOMPARE(f.ui.questions.size(), questions);
     QVERIFY(!m->lblCurrent.contains(QLatin1Char('-')));
     m->btnStartStopClick();
     const auto saved = f.rows(3);

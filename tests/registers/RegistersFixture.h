@@ -3,6 +3,7 @@
 #include "TempStore.h"
 // A temporary settings store and database with users, clients, tasks and
 // price rows, and a fake editor UI that records what it was asked.
+#include "RecordingDialogs.h"
 #include "common/Password.h"
 #include "common/StringTable.h"
 #include "data/Database.h"
@@ -17,27 +18,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-struct FakeEditorUi : EditorUi {
-    QStringList messages;
-    QStringList questions;
-    QList<bool> answers; // answered in order; Yes when none is left
-    int passwordAnswer = 1;
-    int passwordAsked = 0;
+struct FakeEditorUi : RecordingDialogs<EditorUi> {
     int refreshed = 0;
     QString focused;
     int focusedRow = -1;
 
-    void message(const QString &text) override { messages << text; }
-    bool askYesNo(const QString &, const QString &text) override
-    {
-        questions << text;
-        return answers.isEmpty() ? true : answers.takeFirst();
-    }
-    int askPassword(int) override
-    {
-        ++passwordAsked;
-        return passwordAnswer;
-    }
     void focus(const QString &control) override { focused = control; }
     void focusPriceRow(int row) override { focusedRow = row; }
     void refreshMain() override { ++refreshed; }

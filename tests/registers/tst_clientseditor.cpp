@@ -126,7 +126,7 @@ void TstClientsEditor::saveWritesClientAndPrices()
     e.edemail = QStringLiteral("a@b.se");
     QVERIFY(e.sgPrisListaSetEditText(1, typed));
     QVERIFY(e.btnSaveClick());
-    QCOMPARE(f.ui.questions, QStringList { Str(65158) });
+    QCOMPARE(f.ui.questions, QStringList { Str(TextId::ChangeClientQuestion) });
     QCOMPARE(f.rows(QStringLiteral("SELECT Nr, Namn, Adress, epost, DebiteringsTyp FROM Uppdragsgivare WHERE Nr=12")),
         QStringList { "Nr=12|Namn=Kontor AB|Adress=Storgatan 1|epost=a@b.se|DebiteringsTyp=0" });
     QCOMPARE(f.prices(12, 0), (QStringList { "Ada Berg (4)=700", "Zore Vedu (3)=" + stored }));
@@ -178,7 +178,8 @@ void TstClientsEditor::saveChecksEveryPriceFirst()
     if (saved.isEmpty()) {
         QVERIFY(!e.btnSaveClick());
         QCOMPARE(f.ui.messages,
-            QStringList { Str(65198) + "\nPriset för Zore Vedu (3) är inte ett giltigt tal: \"" + stored + "\"." });
+            QStringList { Str(TextId::InvalidValue) + "\nPriset för Zore Vedu (3) är inte ett giltigt tal: \"" + stored
+                + "\"." });
         QCOMPARE(f.ui.focusedRow, 1);
         QVERIFY(f.ui.questions.isEmpty());
         QCOMPARE(f.snapshot(), before);
@@ -195,7 +196,8 @@ void TstClientsEditor::editedPriceMustBeNumber()
     ClientsEditor e(f.db, f.ui);
     e.eltUppdragsgivarListaAfterSelectionChange(QStringLiteral("12"));
     QVERIFY(!e.sgPrisListaSetEditText(0, QStringLiteral("7a")));
-    QCOMPARE(f.ui.messages, QStringList { Str(65198) + "\nPriset för Ada Berg (4) är inte ett giltigt tal: \"7a\"." });
+    QCOMPARE(f.ui.messages,
+        QStringList { Str(TextId::InvalidValue) + "\nPriset för Ada Berg (4) är inte ett giltigt tal: \"7a\"." });
     QCOMPARE(e.sgPrisLista.at(0).price, QString());
     QVERIFY(!e.sgPrisListaSetEditText(1, QStringLiteral("1.234,5"))); // ambiguous
     QCOMPARE(e.sgPrisLista.at(1).price, QString());
@@ -211,15 +213,15 @@ void TstClientsEditor::refusedInput_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("perUser");
     QTest::addColumn<bool>("perTask");
-    QTest::addColumn<int>("message");
+    QTest::addColumn<TextId>("message"); // none: TextId()
     QTest::newRow("no number") << ""
-                               << "X" << true << false << 65166;
+                               << "X" << true << false << TextId::ClientNumberInvalid;
     QTest::newRow("beyond 32 bits") << "-2147483649"
-                                    << "X" << true << false << 65166;
+                                    << "X" << true << false << TextId::ClientNumberInvalid;
     QTest::newRow("no billing type") << "20"
-                                     << "X" << false << false << 65167;
+                                     << "X" << false << false << TextId::ClientChargeTypeMissing;
     QTest::newRow("no name") << "20"
-                             << "" << false << true << 65136;
+                             << "" << false << true << TextId::ClientNameMissing;
 }
 
 void TstClientsEditor::refusedInput()
@@ -228,7 +230,7 @@ void TstClientsEditor::refusedInput()
     QFETCH(QString, name);
     QFETCH(bool, perUser);
     QFETCH(bool, perTask);
-    QFETCH(int, message);
+    QFETCH(TextId, message);
     RegistersFixture f;
     const QStringList before = f.snapshot();
     ClientsEditor e(f.db, f.ui);
@@ -278,8 +280,8 @@ void TstClientsEditor::deleteRemovesBothListsKeepsTasks()
     ClientsEditor e(f.db, f.ui);
     e.eltUppdragsgivarListaAfterSelectionChange(QStringLiteral("13"));
     QVERIFY(e.btnDeleteClick());
-    QCOMPARE(f.ui.questions, (QStringList { Str(65159), Str(65160) }));
-    QCOMPARE(f.ui.messages, QStringList { Str(65138) });
+    QCOMPARE(f.ui.questions, (QStringList { Str(TextId::DeleteClientQuestion), Str(TextId::DeleteClientFinal) }));
+    QCOMPARE(f.ui.messages, QStringList { Str(TextId::ClientDeleted) });
     QCOMPARE(f.count(QStringLiteral("SELECT * FROM Uppdragsgivare WHERE Nr=13")), 0);
     QVERIFY(f.prices(13, 0).isEmpty());
     QVERIFY(f.prices(13, 1).isEmpty());
@@ -295,7 +297,7 @@ void TstClientsEditor::deleteAnsweredNo()
     const QStringList before = f.snapshot();
     ClientsEditor e(f.db, f.ui);
     QVERIFY(!e.btnDeleteClick());
-    QCOMPARE(f.ui.messages, QStringList { Str(65137) });
+    QCOMPARE(f.ui.messages, QStringList { Str(TextId::NoClientChosen) });
     QVERIFY(f.ui.questions.isEmpty());
     e.edNr = QStringLiteral("12");
     f.ui.answers = { true, false };

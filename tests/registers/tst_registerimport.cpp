@@ -57,10 +57,11 @@ void TstRegisterImport::clients()
     const QStringList kontorBefore = f.rows(QStringLiteral("SELECT * FROM Uppdragsgivare WHERE Nr=12"));
 
     QVERIFY(RegisterImport::run(f.db, s.db, RegisterImport::Kind::Clients, onlyNew, f.ui));
-    const QString added = Str(65073) + "\n30.  Ny AB\n30.  Ny igen AB\n";
-    const QString changed
-        = onlyNew ? Str(65074) + "\n" : Str(65074) + "\n12.  Kontor AB" + Str(65101) + "12.  Kontor Nya AB\n";
-    QCOMPARE(f.ui.questions, QStringList { added + "\n" + changed + "\n" + Str(65100) });
+    const QString added = Str(TextId::ImportClientsAdded) + "\n30.  Ny AB\n30.  Ny igen AB\n";
+    const QString changed = onlyNew
+        ? Str(TextId::ImportClientsChanged) + "\n"
+        : Str(TextId::ImportClientsChanged) + "\n12.  Kontor AB" + Str(TextId::RangeTo) + "12.  Kontor Nya AB\n";
+    QCOMPARE(f.ui.questions, QStringList { added + "\n" + changed + "\n" + Str(TextId::WantToContinue) });
 
     // A number that is new to the target is inserted as often as the source has it.
     QCOMPARE(f.rows(QStringLiteral("SELECT Nr, Namn, DebiteringsTyp FROM Uppdragsgivare WHERE Nr=30 ORDER BY Namn")),
@@ -85,8 +86,8 @@ void TstRegisterImport::tasks()
     s.exec("INSERT INTO Arbetsuppgifter (Nr, Namn, Pris, spec) VALUES (40, 'Utan pris', NULL, -666)");
     QVERIFY(RegisterImport::run(f.db, s.db, RegisterImport::Kind::Tasks, false, f.ui));
     QCOMPARE(f.ui.questions,
-        QStringList { Str(65103) + "\n40.  Utan pris\n\n" + Str(65072) + "\n5.  Konsult" + Str(65101)
-            + "5.  Konsult ny\n\n" + Str(65100) });
+        QStringList { Str(TextId::ImportTasksAdded) + "\n40.  Utan pris\n\n" + Str(TextId::ImportTasksChanged)
+            + "\n5.  Konsult" + Str(TextId::RangeTo) + "5.  Konsult ny\n\n" + Str(TextId::WantToContinue) });
     QCOMPARE(f.rows(QStringLiteral("SELECT Nr, Namn, Pris, spec FROM Arbetsuppgifter WHERE Nr IN (5, 40) ORDER BY Nr")),
         (QStringList { "Nr=5|Namn=Konsult ny|Pris=610,25|spec=14", "Nr=40|Namn=Utan pris|Pris=0|spec=-666" }));
 }
@@ -142,7 +143,8 @@ void TstRegisterImport::namesWithSeparatorSkipped()
         : QStringLiteral("Följande arbetsuppgifter hoppas över, eftersom namnet innehåller \";;\":");
     const QString skipped
         = onlyNew ? QStringLiteral("\n31.  A;;B\n") : QStringLiteral("\n%1.  Bytt;;namn\n31.  A;;B\n").arg(known);
-    QVERIFY2(question.contains(skippedHeading + skipped + QLatin1Char('\n') + Str(65100)), qPrintable(question));
+    QVERIFY2(question.contains(skippedHeading + skipped + QLatin1Char('\n') + Str(TextId::WantToContinue)),
+        qPrintable(question));
     QVERIFY2(question.contains(QStringLiteral("\n32.  Hel; rad\n")), qPrintable(question));
     QCOMPARE(f.ui.questions.first().count(QStringLiteral("A;;B")), 1);
 
@@ -198,15 +200,15 @@ void TstRegisterImport::sourceChecks()
 
     src.edImportPath = f.dir.filePath(QStringLiteral("saknas.mdb"));
     QVERIFY(!src.CorelButton2Click(f.ui));
-    QCOMPARE(f.ui.messages.takeLast(), Str(65171));
+    QCOMPARE(f.ui.messages.takeLast(), Str(TextId::FileNotFound));
 
     src.edImportPath = f.dbFile;
     QVERIFY(!src.CorelButton2Click(f.ui));
-    QCOMPARE(f.ui.messages.takeLast(), Str(65102));
+    QCOMPARE(f.ui.messages.takeLast(), Str(TextId::SameDatabaseChosen));
     // The same file under another spelling of its path.
     src.edImportPath = f.dir.path() + QStringLiteral("/./TimeData.mdb");
     QVERIFY(!src.CorelButton2Click(f.ui));
-    QCOMPARE(f.ui.messages.takeLast(), Str(65102));
+    QCOMPARE(f.ui.messages.takeLast(), Str(TextId::SameDatabaseChosen));
 
     const QString text = f.dir.filePath(QStringLiteral("text.mdb"));
     QFile file(text);
@@ -215,7 +217,7 @@ void TstRegisterImport::sourceChecks()
     file.close();
     src.edImportPath = text;
     QVERIFY(!src.CorelButton2Click(f.ui));
-    QCOMPARE(f.ui.messages.takeLast(), Str(65092));
+    QCOMPARE(f.ui.messages.takeLast(), Str(TextId::ChosenDatabaseUnreachable));
     QCOMPARE(src.Tag, 0);
     QVERIFY(!src.dbImp.connected());
 

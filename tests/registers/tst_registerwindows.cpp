@@ -95,7 +95,8 @@ void TstRegisterWindows::usersSaveAndDelete()
     Recorder r;
     r.attach(w.dialogs());
     w.prepare();
-    QCOMPARE(headers(control<QTreeView>(w, "eltUserList")), (QStringList { Str(65104), Str(65105) }));
+    QCOMPARE(
+        headers(control<QTreeView>(w, "eltUserList")), (QStringList { Str(TextId::ColNumber), Str(TextId::ColName) }));
     QCOMPARE(w.list()->model()->rowCount(), 2);
 
     type(w, "edNr", QStringLiteral("12"));
@@ -112,8 +113,8 @@ void TstRegisterWindows::usersSaveAndDelete()
     w.list()->selectRow(rowOf(w.list(), QStringLiteral("12")));
     QCOMPARE(control<QLineEdit>(w, "edName")->text(), QStringLiteral("Eva"));
     QTest::mouseClick(control<QPushButton>(w, "btnDelete"), Qt::LeftButton);
-    QCOMPARE(r.questions, (QStringList { Str(65156), Str(65157) }));
-    QCOMPARE(r.messages, QStringList { Str(65197) });
+    QCOMPARE(r.questions, (QStringList { Str(TextId::DeleteUserQuestion), Str(TextId::DeleteUserFinal) }));
+    QCOMPARE(r.messages, QStringList { Str(TextId::UserDeleted) });
     QVERIFY(!f.tableExists(QStringLiteral("12")));
     QCOMPARE(f.count(QStringLiteral("SELECT * FROM Users WHERE Nr=12")), 0);
     QCOMPARE(w.list()->model()->rowCount(), 2);
@@ -182,8 +183,8 @@ void TstRegisterWindows::clientsSaveAndDelete()
     r.attach(w.dialogs());
     w.prepare();
     auto *grid = control<QTableWidget>(w, "sgPrisLista");
-    QCOMPARE(grid->horizontalHeaderItem(0)->text(), Str(65105));
-    QCOMPARE(grid->horizontalHeaderItem(1)->text(), Str(65106));
+    QCOMPARE(grid->horizontalHeaderItem(0)->text(), Str(TextId::ColName));
+    QCOMPARE(grid->horizontalHeaderItem(1)->text(), Str(TextId::ColPricePerHour));
     QCOMPARE(grid->rowCount(), 1);
 
     w.list()->selectRow(rowOf(w.list(), QStringLiteral("12")));
@@ -213,19 +214,21 @@ void TstRegisterWindows::clientsSaveAndDelete()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     QTest::keyClicks(editor, QStringLiteral("a"));
-    QTRY_COMPARE(r.messages, QStringList { Str(65198) + "\nPriset för Ada Berg (4) är inte ett giltigt tal: \"7a\"." });
+    QTRY_COMPARE(r.messages,
+        QStringList { Str(TextId::InvalidValue) + "\nPriset för Ada Berg (4) är inte ett giltigt tal: \"7a\"." });
     QVERIFY(editor.isNull());
     QCOMPARE(grid->item(0, 1)->text(), QString());
     r.attach(w.dialogs());
     r.messages.clear();
 
     grid->item(0, 1)->setText(QStringLiteral("sju"));
-    QCOMPARE(r.messages, QStringList { Str(65198) + "\nPriset för Ada Berg (4) är inte ett giltigt tal: \"sju\"." });
+    QCOMPARE(r.messages,
+        QStringList { Str(TextId::InvalidValue) + "\nPriset för Ada Berg (4) är inte ett giltigt tal: \"sju\"." });
     QCOMPARE(grid->item(0, 1)->text(), QString());
     grid->item(0, 1)->setText(QStringLiteral("725,5"));
     type(w, "edTelephone", QStringLiteral("08-123"));
     QTest::mouseClick(control<QPushButton>(w, "btnSave"), Qt::LeftButton);
-    QCOMPARE(r.questions, QStringList { Str(65158) });
+    QCOMPARE(r.questions, QStringList { Str(TextId::ChangeClientQuestion) });
     QCOMPARE(f.prices(12, 0), (QStringList { "Ada Berg (4)=725,5", "Zore Vedu (3)=650,5" }));
     QCOMPARE(f.value(QStringLiteral("SELECT Telefon FROM Uppdragsgivare WHERE Nr=:P1"), 12), QStringLiteral("08-123"));
     QCOMPARE(grid->rowCount(), 1);
@@ -242,8 +245,8 @@ void TstRegisterWindows::clientsSaveAndDelete()
     r.messages.clear();
     r.questions.clear();
     QTest::mouseClick(control<QPushButton>(w, "btnDelete"), Qt::LeftButton);
-    QCOMPARE(r.questions, (QStringList { Str(65159), Str(65160) }));
-    QCOMPARE(r.messages, QStringList { Str(65138) });
+    QCOMPARE(r.questions, (QStringList { Str(TextId::DeleteClientQuestion), Str(TextId::DeleteClientFinal) }));
+    QCOMPARE(r.messages, QStringList { Str(TextId::ClientDeleted) });
     QCOMPARE(f.count(QStringLiteral("SELECT * FROM Uppdragsgivare WHERE Nr=13")), 0);
     QVERIFY(f.prices(13, 0).isEmpty() && f.prices(13, 1).isEmpty());
     QCOMPARE(w.list()->model()->rowCount(), 2);
@@ -258,8 +261,8 @@ void TstRegisterWindows::tasksSaveAndDelete()
     Recorder r;
     r.attach(w.dialogs());
     w.prepare();
-    QCOMPARE(
-        headers(control<QTreeView>(w, "eltArbetsuppgiftslista")), (QStringList { Str(65104), Str(65105), Str(65106) }));
+    QCOMPARE(headers(control<QTreeView>(w, "eltArbetsuppgiftslista")),
+        (QStringList { Str(TextId::ColNumber), Str(TextId::ColName), Str(TextId::ColPricePerHour) }));
     auto *visible = control<QComboBox>(w, "cbVisibleWith");
     QCOMPARE(visible->count(), 4);
     QCOMPARE(visible->currentIndex(), 0);
@@ -278,7 +281,7 @@ void TstRegisterWindows::tasksSaveAndDelete()
     QCOMPARE(control<QLineEdit>(w, "edDefaultPrice")->text(), QStringLiteral("500,5"));
     QCOMPARE(visible->currentIndex(), 0);
     QTest::mouseClick(control<QPushButton>(w, "btnDelete"), Qt::LeftButton);
-    QCOMPARE(r.messages, QStringList { Str(65170) });
+    QCOMPARE(r.messages, QStringList { Str(TextId::TaskDeleted) });
     QCOMPARE(f.count(QStringLiteral("SELECT * FROM Arbetsuppgifter WHERE Nr=5")), 0);
     QVERIFY(f.prices(12, 1).isEmpty());
     QCOMPARE(w.list()->model()->rowCount(), 3);
@@ -330,7 +333,7 @@ void TstRegisterWindows::importDialogRemembersChoices()
     QTest::mouseClick(onlyNew, Qt::LeftButton);
     type(d, "edImportPath", f.dbFile);
     QTest::mouseClick(control<QPushButton>(d, "CorelButton2"), Qt::LeftButton);
-    QCOMPARE(r.messages, QStringList { Str(65102) });
+    QCOMPARE(r.messages, QStringList { Str(TextId::SameDatabaseChosen) });
     QVERIFY(d.isVisible());
     QTest::mouseClick(control<QPushButton>(d, "CorelButton1"), Qt::LeftButton);
     QVERIFY(!d.isVisible());

@@ -26,7 +26,8 @@ void TstTasksEditor::loadListAndVisibility()
     e.LoadVisibility();
     QCOMPARE(e.eltArbetsuppgiftslista,
         (QList<ListRow> { { "5", "Konsult", "500,5" }, { "7", "Möte", "0" }, { "6", "Ritning", "300" } }));
-    QCOMPARE(e.cbVisibleWith, (QStringList { Str(65135), "Bygg HB (13)", "Kontor AB (12)", "Tomt AB (14)" }));
+    QCOMPARE(
+        e.cbVisibleWith, (QStringList { Str(TextId::GlobalTask), "Bygg HB (13)", "Kontor AB (12)", "Tomt AB (14)" }));
     QCOMPARE(e.cbVisibleWithIndex, 0);
 }
 
@@ -113,26 +114,26 @@ void TstTasksEditor::refusedInput_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("price");
     QTest::addColumn<QList<bool>>("answers");
-    QTest::addColumn<int>("message");
+    QTest::addColumn<TextId>("message"); // none: TextId()
     QTest::addColumn<QString>("focus");
     QTest::newRow("no number") << ""
                                << "X"
-                               << "1" << QList<bool> {} << 65199 << "edNr";
+                               << "1" << QList<bool> {} << TextId::TaskNumberInvalid << "edNr";
     QTest::newRow("number too big") << "99999999999"
                                     << "X"
-                                    << "1" << QList<bool> {} << 65199 << "edNr";
+                                    << "1" << QList<bool> {} << TextId::TaskNumberInvalid << "edNr";
     QTest::newRow("no name") << "9"
                              << ""
-                             << "1" << QList<bool> {} << 65168 << "edName";
+                             << "1" << QList<bool> {} << TextId::TaskNameMissing << "edName";
     QTest::newRow("two separators") << "9"
                                     << "X"
-                                    << "1.234,5" << QList<bool> {} << 65198 << "edDefaultPrice";
+                                    << "1.234,5" << QList<bool> {} << TextId::InvalidValue << "edDefaultPrice";
     QTest::newRow("letters") << "9"
                              << "X"
-                             << "tio" << QList<bool> {} << 65198 << "edDefaultPrice";
+                             << "tio" << QList<bool> {} << TextId::InvalidValue << "edDefaultPrice";
     QTest::newRow("change answered No") << "5"
                                         << "X"
-                                        << "1" << QList<bool> { false } << 0 << "";
+                                        << "1" << QList<bool> { false } << TextId() << "";
 }
 
 void TstTasksEditor::refusedInput()
@@ -141,7 +142,7 @@ void TstTasksEditor::refusedInput()
     QFETCH(QString, name);
     QFETCH(QString, price);
     QFETCH(QList<bool>, answers);
-    QFETCH(int, message);
+    QFETCH(TextId, message);
     QFETCH(QString, focus);
     RegistersFixture f;
     const QStringList before = f.snapshot();
@@ -152,7 +153,7 @@ void TstTasksEditor::refusedInput()
     e.edName = name;
     e.edDefaultPrice = price;
     QVERIFY(!e.btnSaveClick());
-    QCOMPARE(f.ui.messages, message ? QStringList { Str(message) } : QStringList());
+    QCOMPARE(f.ui.messages, message != TextId() ? QStringList { Str(message) } : QStringList());
     QCOMPARE(f.ui.focused, focus);
     QCOMPARE(f.snapshot(), before);
 }
@@ -177,8 +178,8 @@ void TstTasksEditor::deleteRemovesPriceRows()
     TasksEditor e(f.db, f.ui);
     e.eltArbetsuppgiftslistaItemSelectedChange(QStringLiteral("6"));
     QVERIFY(e.btnDeleteClick());
-    QCOMPARE(f.ui.questions, (QStringList { Str(65162), Str(65163) }));
-    QCOMPARE(f.ui.messages, QStringList { Str(65170) });
+    QCOMPARE(f.ui.questions, (QStringList { Str(TextId::DeleteTaskQuestion), Str(TextId::DeleteTaskFinal) }));
+    QCOMPARE(f.ui.messages, QStringList { Str(TextId::TaskDeleted) });
     QCOMPARE(f.count(QStringLiteral("SELECT * FROM Arbetsuppgifter WHERE Nr=6")), 0);
     QVERIFY(f.prices(13, 1).isEmpty());
     QVERIFY(f.prices(14, 1).isEmpty());
@@ -193,7 +194,7 @@ void TstTasksEditor::deleteAnsweredNo()
     const QStringList before = f.snapshot();
     TasksEditor e(f.db, f.ui);
     QVERIFY(!e.btnDeleteClick());
-    QCOMPARE(f.ui.messages, QStringList { Str(65169) });
+    QCOMPARE(f.ui.messages, QStringList { Str(TextId::NoTaskChosen) });
     e.eltArbetsuppgiftslistaItemSelectedChange(QStringLiteral("5"));
     f.ui.answers = { false };
     QVERIFY(!e.btnDeleteClick());

@@ -80,7 +80,7 @@ void TstUsersEditor::changeKeepsPeriodTable()
     UsersEditor e(f.db, f.ui);
     fill(e, QStringLiteral("3"), QStringLiteral("Zara"), QStringLiteral("Vedu"));
     QVERIFY(e.btnSaveClick());
-    QCOMPARE(f.ui.questions, QStringList { Str(65154) });
+    QCOMPARE(f.ui.questions, QStringList { Str(TextId::ChangeUserQuestion) });
     QCOMPARE(f.ui.passwordAsked, 0); // no password, no prompt
     QCOMPARE(f.count(QStringLiteral("SELECT * FROM Users WHERE Nr=3")), 1);
     QCOMPARE(f.value(QStringLiteral("SELECT FullNamn FROM Users WHERE Nr=:P1"), 3), QStringLiteral("Zara Vedu"));
@@ -106,37 +106,37 @@ void TstUsersEditor::refusedInput_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("pw1");
     QTest::addColumn<QString>("pw2");
-    QTest::addColumn<int>("message");
+    QTest::addColumn<TextId>("message"); // none: TextId()
     QTest::addColumn<QString>("focus");
 
     QTest::newRow("no number") << ""
                                << "Eva"
                                << ""
-                               << "" << 65194 << "edNr";
+                               << "" << TextId::UserNumberInvalid << "edNr";
     QTest::newRow("letters") << "7a"
                              << "Eva"
                              << ""
-                             << "" << 65194 << "edNr";
+                             << "" << TextId::UserNumberInvalid << "edNr";
     QTest::newRow("decimal") << "1,5"
                              << "Eva"
                              << ""
-                             << "" << 65194 << "edNr";
+                             << "" << TextId::UserNumberInvalid << "edNr";
     QTest::newRow("beyond 32 bits") << "2147483648"
                                     << "Eva"
                                     << ""
-                                    << "" << 65194 << "edNr";
+                                    << "" << TextId::UserNumberInvalid << "edNr";
     QTest::newRow("no name") << "9"
                              << ""
                              << ""
-                             << "" << 65195 << "edName";
+                             << "" << TextId::UserNameMissing << "edName";
     QTest::newRow("passwords differ in case") << "9"
                                               << "Eva"
                                               << "Hemligt"
-                                              << "hemligt" << 65141 << "";
+                                              << "hemligt" << TextId::PasswordsDiffer << "";
     QTest::newRow("verification missing") << "9"
                                           << "Eva"
                                           << "abc"
-                                          << "" << 65141 << "";
+                                          << "" << TextId::PasswordsDiffer << "";
 }
 
 void TstUsersEditor::refusedInput()
@@ -145,7 +145,7 @@ void TstUsersEditor::refusedInput()
     QFETCH(QString, name);
     QFETCH(QString, pw1);
     QFETCH(QString, pw2);
-    QFETCH(int, message);
+    QFETCH(TextId, message);
     QFETCH(QString, focus);
     RegistersFixture f;
     const QStringList before = f.snapshot();
@@ -185,10 +185,10 @@ void TstUsersEditor::passwordPrompt()
     QCOMPARE(e.btnSaveClick(), saved);
     QCOMPARE(f.ui.passwordAsked, 1);
     if (saved) {
-        QCOMPARE(f.ui.questions, QStringList { Str(65154) });
+        QCOMPARE(f.ui.questions, QStringList { Str(TextId::ChangeUserQuestion) });
         QCOMPARE(f.value(QStringLiteral("SELECT FullNamn FROM Users WHERE Nr=:P1"), 4), QStringLiteral("Ada Ny"));
     } else {
-        QCOMPARE(f.ui.messages, QStringList { Str(65142) });
+        QCOMPARE(f.ui.messages, QStringList { Str(TextId::WrongPassword) });
         QVERIFY(f.ui.questions.isEmpty());
         QCOMPARE(f.snapshot(), before);
     }
@@ -224,10 +224,10 @@ void TstUsersEditor::deleteQuestions_data()
     QTest::addColumn<QString>("nr");
     QTest::addColumn<QList<bool>>("answers");
     QTest::addColumn<int>("asked");
-    QTest::addColumn<int>("message");
-    QTest::newRow("no user chosen") << "" << QList<bool> {} << 0 << 65196;
-    QTest::newRow("No at the first") << "3" << QList<bool> { false } << 1 << 0;
-    QTest::newRow("No at the second") << "3" << QList<bool> { true, false } << 2 << 0;
+    QTest::addColumn<TextId>("message"); // none: TextId()
+    QTest::newRow("no user chosen") << "" << QList<bool> {} << 0 << TextId::NoUserChosen;
+    QTest::newRow("No at the first") << "3" << QList<bool> { false } << 1 << TextId();
+    QTest::newRow("No at the second") << "3" << QList<bool> { true, false } << 2 << TextId();
 }
 
 void TstUsersEditor::deleteQuestions()
@@ -235,7 +235,7 @@ void TstUsersEditor::deleteQuestions()
     QFETCH(QString, nr);
     QFETCH(QList<bool>, answers);
     QFETCH(int, asked);
-    QFETCH(int, message);
+    QFETCH(TextId, message);
     RegistersFixture f;
     const QStringList before = f.snapshot();
     f.ui.answers = answers;
@@ -243,7 +243,7 @@ void TstUsersEditor::deleteQuestions()
     fill(e, nr, QStringLiteral("Zore"), QStringLiteral("Vedu"));
     QVERIFY(!e.btnDeleteClick());
     QCOMPARE(f.ui.questions.size(), asked);
-    QCOMPARE(f.ui.messages, message ? QStringList { Str(message) } : QStringList());
+    QCOMPARE(f.ui.messages, message != TextId() ? QStringList { Str(message) } : QStringList());
     QCOMPARE(f.snapshot(), before);
 }
 
@@ -254,8 +254,8 @@ void TstUsersEditor::deleteDropsTableAndPrices()
     UsersEditor e(f.db, f.ui);
     e.eltUserListItemSelectedChange(QStringLiteral("3"));
     QVERIFY(e.btnDeleteClick());
-    QCOMPARE(f.ui.questions, (QStringList { Str(65156), Str(65157) }));
-    QCOMPARE(f.ui.messages, QStringList { Str(65197) });
+    QCOMPARE(f.ui.questions, (QStringList { Str(TextId::DeleteUserQuestion), Str(TextId::DeleteUserFinal) }));
+    QCOMPARE(f.ui.messages, QStringList { Str(TextId::UserDeleted) });
     QVERIFY(!f.tableExists(QStringLiteral("3")));
     QVERIFY(f.tableExists(QStringLiteral("3Backup")));
     QCOMPARE(f.count(QStringLiteral("SELECT * FROM Users WHERE Nr=3")), 0);
@@ -281,7 +281,7 @@ void TstUsersEditor::deleteWhenTableHeld()
     UsersEditor e(f.db, f.ui);
     e.eltUserListItemSelectedChange(QStringLiteral("3"));
     QVERIFY(!e.btnDeleteClick());
-    QCOMPARE(f.ui.messages, QStringList { Str(65147) });
+    QCOMPARE(f.ui.messages, QStringList { Str(TextId::UserNotDeleted) });
     other.rollback();
     QCOMPARE(f.snapshot(), before);
     QCOMPARE(f.ui.refreshed, 0);
@@ -292,7 +292,7 @@ void TstUsersEditor::deleteWhenTableHeld()
     const QStringList without = f.snapshot();
     e.eltUserListItemSelectedChange(QStringLiteral("4"));
     QVERIFY(!e.btnDeleteClick());
-    QCOMPARE(f.ui.messages, QStringList { Str(65147) });
+    QCOMPARE(f.ui.messages, QStringList { Str(TextId::UserNotDeleted) });
     QCOMPARE(f.snapshot(), without);
 }
 

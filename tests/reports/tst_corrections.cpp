@@ -76,7 +76,7 @@ private slots:
         const auto saved = Corrections::savedRow(c, 7, "Kontor AB (12)", "Konsult (5)", "100");
         QCOMPARE(saved.cells[KorrCol::Fee], QStringLiteral("0"));
         QCOMPARE(saved.cells[KorrCol::Worked], QStringLiteral("00:00:10"));
-        QCOMPARE(saved.cells[KorrCol::Id], QStringLiteral("7"));
+        QCOMPARE(saved.id, 7);
     }
 
     void save_data()

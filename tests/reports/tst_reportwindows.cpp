@@ -8,6 +8,7 @@
 #include "reports/windows/TfrmKorrigera.h"
 #include "reports/windows/TfrmReports.h"
 #include "reports/windows/TfrmSetFontAndColor.h"
+#include "settings/Registry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +17,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTimeEdit>
 #include <QTimer>
 #include <QTreeView>
@@ -114,6 +117,55 @@ private slots:
         QCOMPARE(closed.count(), 1);
     }
 
+    // The report's choices are there at the next showing (the corrections
+    // window's price column too); a store that refuses one says so.
+    void reportChoicesKept()
+    {
+        QLocale::setDefault(QLocale(QStringLiteral("sv_SE")));
+        ReportsFixture f;
+        TfrmKorrigera korr(f.db, [](int) { return 1; });
+        {
+            TfrmReports rep(
+                f.db, [] { return true; }, korr);
+            rep.FormShow();
+            control<QCheckBox>(rep, "cbPrintDate")->setChecked(true);
+            rep.cbPrintDateClick();
+            control<QLineEdit>(rep, "edCurrency")->setText(QStringLiteral("SEK"));
+            rep.edCurrencyExit();
+        }
+        TfrmReports again(
+            f.db, [] { return true; }, korr);
+        again.FormShow();
+        QVERIFY(control<QCheckBox>(again, "cbPrintDate")->isChecked());
+        QCOMPARE(control<QLineEdit>(again, "edCurrency")->text(), QStringLiteral("SEK"));
+        korr.FormShow();
+        QCOMPARE(control<QTreeWidget>(korr, "elkorrlist")->headerItem()->text(KorrCol::Price), QStringLiteral("SEK/h"));
+
+        {
+            QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+            raw.setDatabaseName(RegistryFilePath());
+            QVERIFY(raw.open());
+            for (const char *when : { "BEFORE UPDATE ON vals", "BEFORE INSERT ON vals" })
+                QVERIFY(QSqlQuery(raw).exec(QStringLiteral("CREATE TRIGGER \"refuse %1\" %1 BEGIN SELECT "
+                                                           "RAISE(ABORT, 'disk full'); END")
+                                                .arg(QLatin1String(when))));
+            raw.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+        {
+            BoxAnswerer boxes(QMessageBox::Ok);
+            control<QCheckBox>(again, "cbPrintDate")->setChecked(false);
+            again.cbPrintDateClick();
+            QCOMPARE(boxes.texts.size(), 1);
+            QVERIFY2(boxes.texts.first().startsWith(QStringLiteral("Valet kunde inte sparas")),
+                qPrintable(boxes.texts.first()));
+        }
+        TfrmReports third(
+            f.db, [] { return true; }, korr);
+        third.FormShow();
+        QVERIFY(control<QCheckBox>(third, "cbPrintDate")->isChecked()); // what the store holds
+    }
+
     // From the modal report window the corrections window takes clicks, and
     // after "Rensa" a click on the same row fills the fields again.
     void correctionsFromModalReport()
@@ -134,18 +186,17 @@ private slots:
             korr.showFor(QStringLiteral("Zore Vedu (3)"), today, &rep);
             QVERIFY(QTest::qWaitForWindowExposed(&korr));
             auto *list = control<QTreeWidget>(korr, "elkorrlist");
-            auto *id = control<QLabel>(korr, "lblId");
             // Through the window system, where a modal window blocks the others.
             const auto clickRow = [&] {
                 const QPoint at = list->viewport()->mapTo(&korr, list->visualItemRect(list->topLevelItem(0)).center());
                 QTest::mouseClick(korr.windowHandle(), Qt::LeftButton, {}, at);
             };
             clickRow();
-            QVERIFY(!id->text().isEmpty());
+            QVERIFY(korr.chosenPeriodId());
             QTest::mouseClick(control<QPushButton>(korr, "btnClear"), Qt::LeftButton);
-            QVERIFY(id->text().isEmpty());
+            QVERIFY(!korr.chosenPeriodId());
             clickRow();
-            QVERIFY(!id->text().isEmpty());
+            QVERIFY(korr.chosenPeriodId());
         } // the report window goes first; the corrections window outlives it
         QVERIFY(!korr.parentWidget());
     }
@@ -185,25 +236,18 @@ private slots:
         control<QTimeEdit>(korr, "dtpTo")->setTime(stop);
         control<QTimeEdit>(korr, "dtpPaused")->setTime(paused);
         // Every box is recorded and closed (a question answered No).
-        QStringList boxes;
-        QTimer closer;
-        connect(&closer, &QTimer::timeout, [&] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                boxes << box->text();
-                box->done(QMessageBox::No);
-            }
-        });
-        closer.start(10);
-        korr.btnSaveKorrClick();
-        closer.stop();
-        QCOMPARE(boxes.size(), 1);
-        QVERIFY2(boxes.first().startsWith(message), qPrintable(boxes.first()));
+        {
+            BoxAnswerer boxes(QMessageBox::No);
+            korr.btnSaveKorrClick();
+            QCOMPARE(boxes.texts.size(), 1);
+            QVERIFY2(boxes.texts.first().startsWith(message), qPrintable(boxes.texts.first()));
+        }
         QWidget *focused = korr.focusWidget(); // a picker's own line edit, or the picker
         while (focused && focused->objectName() != focus)
             focused = focused->parentWidget();
         QVERIFY2(focused, qPrintable(korr.focusWidget() ? korr.focusWidget()->objectName() : QString()));
         QCOMPARE(f.rows(3), before);
-        QVERIFY(!control<QLabel>(korr, "lblId")->text().isEmpty()); // still chosen
+        QVERIFY(korr.chosenPeriodId()); // still chosen
     }
 
     void fontWindow()

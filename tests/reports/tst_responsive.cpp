@@ -2,6 +2,7 @@
 // The window keeps painting during long jobs: a timer of the window's event
 // loop runs throughout a rebuild of a long pre-list and a synchronisation's
 // reading and matching, with no gap over 100 ms between its ticks.
+#include "RecordingDialogs.h"
 #include "ReportsFixture.h"
 
 #include "maintenance/SyncLogic.h"
@@ -60,17 +61,14 @@ void addPeriods(TDatabase &db, int user, int count, int first = 0)
     db.commit();
 }
 
-struct QuietUi : SyncUi {
+struct QuietUi : RecordingDialogs<SyncUi> {
     int previewLines = 0;
-    QStringList steps;
-    void message(const QString &) override { }
-    bool askYesNo(const QString &, const QString &) override { return false; }
+    QuietUi() { answer = false; }
     bool preview(const QString &, const SyncPreview &a, const QString &, const SyncPreview &b) override
     {
         previewLines = a.lineCount() + b.lineCount();
         return false;
     }
-    void progress(const QString &text) override { steps << text; }
 };
 
 } // namespace
@@ -133,8 +131,8 @@ void TestResponsive::syncReading()
     const qint64 gap = longestGap([&] { logic.btnSyncClick(ui); }, &ticks);
     // 15,000 missing on each side, eight lines each.
     QCOMPARE(ui.previewLines, 2 * 15000 * 8);
-    QVERIFY(!ui.steps.isEmpty());
-    QVERIFY(ui.steps.last().isEmpty());
+    QVERIFY(!ui.progressTexts.isEmpty());
+    QVERIFY(ui.progressTexts.last().isEmpty());
     QVERIFY2(ticks > 1, "the reading ran without the event loop");
     QVERIFY2(gap <= kMaxGapMs, qPrintable(QStringLiteral("the event loop stood still for %1 ms").arg(gap)));
 }

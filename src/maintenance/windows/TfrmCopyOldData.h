@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "common/windows/WindowDialogs.h"
 #include "maintenance/Archiving.h"
-#include "maintenance/windows/MaintenanceDialogs.h"
 
 #include <QDialog>
 #include <memory>
@@ -21,7 +21,7 @@ public:
 
     void prepareAndShow();
     void FormShow();
-    MaintenanceDialogs &dialogs() { return m_dialogs; }
+    WindowDialogs<> &dialogs() { return m_dialogs; }
     Archiving &logic() { return m_logic; }
     Ui::TfrmCopyOldData *ui() const { return m_ui.get(); }
 
@@ -29,6 +29,6 @@ private:
     void fromLogic();
 
     std::unique_ptr<Ui::TfrmCopyOldData> m_ui;
-    MaintenanceDialogs m_dialogs;
+    WindowDialogs<> m_dialogs;
     Archiving m_logic;
 };

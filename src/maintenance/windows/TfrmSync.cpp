@@ -10,16 +10,16 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QProgressDialog>
 #include <QSignalBlocker>
 
 TfrmSync::TfrmSync(TDatabase &dbMain, QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint)
+    , WindowDialogs<SyncUi>(this)
     , ui(std::make_unique<Ui::TfrmSync>())
     , m_info(std::make_unique<TfrmSyncInfo>(this))
     , m_logic(dbMain)
 {
+    setProgressName(QStringLiteral("pdSync"));
     ui->setupUi(this);
     setFixedSize(sizeHint().expandedTo(QSize(316, 266)));
     connect(ui->btnBrowse, &QPushButton::clicked, this, &TfrmSync::btnBrowseClick);
@@ -99,43 +99,6 @@ void TfrmSync::hideEvent(QHideEvent *e)
 {
     m_logic.FormClose();
     QDialog::hideEvent(e);
-}
-
-void TfrmSync::message(const QString &text)
-{
-    if (onMessage) {
-        onMessage(text);
-        return;
-    }
-    QMessageBox::information(this, QStringLiteral("Horvo"), text);
-}
-
-bool TfrmSync::askYesNo(const QString &caption, const QString &text)
-{
-    if (onAsk)
-        return onAsk(caption, text);
-    return QMessageBox::question(this, caption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-}
-
-void TfrmSync::progress(const QString &text)
-{
-    if (text.isEmpty()) {
-        if (m_progress)
-            m_progress->hide();
-        return;
-    }
-    if (!m_progress) {
-        m_progress = new QProgressDialog(this);
-        m_progress->setObjectName(QStringLiteral("pdSync"));
-        m_progress->setWindowTitle(QStringLiteral("Horvo"));
-        m_progress->setRange(0, 0); // how many rows there are is not known before
-        m_progress->setCancelButton(nullptr);
-        m_progress->setMinimumDuration(0);
-        m_progress->setWindowModality(Qt::WindowModal);
-    }
-    m_progress->setLabelText(text);
-    if (!m_progress->isVisible())
-        m_progress->show();
 }
 
 bool TfrmSync::preview(const QString &lbldb1, const SyncPreview &lb1, const QString &lbldb2, const SyncPreview &lb2)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "common/windows/WindowDialogs.h"
 #include "maintenance/SyncLogic.h"
 #include "maintenance/SyncUi.h"
 
@@ -12,11 +13,10 @@ class TfrmSync;
 }
 class Tfrmhelp;
 class TfrmSyncInfo;
-class QProgressDialog;
 
 // Exchanges saved periods with a second database: import, export or both
 // ways, for one user or all, after a preview or a question.
-class TfrmSync : public QDialog, private SyncUi {
+class TfrmSync : public QDialog, public WindowDialogs<SyncUi> {
     Q_OBJECT
 public:
     explicit TfrmSync(TDatabase &dbMain, QWidget *parent = nullptr);
@@ -33,10 +33,8 @@ public:
     void btnSyncClick();
     void btnHelpClick();
 
-    // Tests answer in place of the boxes: a message, a question (true = Yes),
-    // and the preview window, which the hook drives instead of a modal show.
-    std::function<void(const QString &text)> onMessage;
-    std::function<bool(const QString &caption, const QString &text)> onAsk;
+    // Tests drive the preview window through this hook instead of a modal
+    // show (messages and questions: the hooks of MessageBoxes).
     std::function<void(TfrmSyncInfo &preview)> onPreview;
 
     SyncLogic &logic() { return m_logic; }
@@ -47,15 +45,11 @@ protected:
     void hideEvent(QHideEvent *e) override;
 
 private:
-    void message(const QString &text) override;
-    bool askYesNo(const QString &caption, const QString &text) override;
     bool preview(const QString &lbldb1, const SyncPreview &lb1, const QString &lbldb2, const SyncPreview &lb2) override;
-    void progress(const QString &text) override;
 
     std::unique_ptr<Ui::TfrmSync> ui;
     std::unique_ptr<TfrmSyncInfo> m_info;
     SyncLogic m_logic;
     Tfrmhelp *m_help = nullptr;
     std::unique_ptr<Tfrmhelp> m_ownHelp;
-    QProgressDialog *m_progress = nullptr;
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "common/windows/WindowDialogs.h"
 #include "maintenance/DatabaseSettings.h"
-#include "maintenance/windows/MaintenanceDialogs.h"
 
 #include <QDialog>
 #include <functional>
@@ -32,7 +32,7 @@ public:
     void prepareAndShow();
     void FormShow();
     void btnBrowseClick();
-    MaintenanceDialogs &dialogs() { return m_dialogs; }
+    WindowDialogs<> &dialogs() { return m_dialogs; }
     DatabaseSettings &logic() { return m_logic; }
     Ui::TfrmdbSettings *ui() const { return m_ui.get(); }
 
@@ -40,7 +40,7 @@ private:
     void fromLogic();
 
     std::unique_ptr<Ui::TfrmdbSettings> m_ui;
-    MaintenanceDialogs m_dialogs;
+    WindowDialogs<> m_dialogs;
     DatabaseSettings m_logic;
     FatFrames *m_frames = nullptr;
     Tfrmhelp *m_help = nullptr;

@@ -82,6 +82,7 @@ void setColor(QWidget *w, QPalette::ColorRole role, const QColor &c)
 
 TfrmMain::TfrmMain(const Clock &clock, QWidget *parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool)
+    , WindowDialogs<MainUi>(this)
     , m_ui(std::make_unique<Ui::TfrmMain>())
     , m_logic(*this, clock)
     , m_trayAvailable(&QSystemTrayIcon::isSystemTrayAvailable)
@@ -269,16 +270,21 @@ void TfrmMain::buildMenus()
     windowEntry("Databas1", tr("&Databas..."), tr("Inställningar och databasverktyg"), MenuWindow::Database);
     windowEntry("Korrigera1", tr("&Korrigera..."), tr("Ändra sparade tidsperioder"), MenuWindow::Corrections);
     windowEntry("Rapporter1", tr("&Rapporter..."), tr("Skriv ut rapporter"), MenuWindow::Reports);
-    entry(pmnuSettings, "Status1", tr("Status"), tr("Visa eller dölj statusfönstret"), &TfrmMain::Status1Click)
-        ->setCheckable(true);
+    m_statusEntry
+        = entry(pmnuSettings, "Status1", tr("Status"), tr("Visa eller dölj statusfönstret"), &TfrmMain::Status1Click);
+    m_statusEntry->setCheckable(true);
     windowEntry("Synkronisera1", tr("Synkronisera..."), QString(), MenuWindow::Sync);
-    entry(pmnuSettings, "Genvgar1", tr("Genvägar"), QString(), &TfrmMain::Genvgar1Click)->setCheckable(true);
+    m_shortcutsEntry = entry(pmnuSettings, "Genvgar1", tr("Genvägar"), QString(), &TfrmMain::Genvgar1Click);
+    m_shortcutsEntry->setCheckable(true);
     QMenu *language = pmnuSettings->addMenu(tr("Språk"));
     language->setObjectName(QStringLiteral("Sprk1"));
     language->menuAction()->setObjectName(QStringLiteral("Sprk1"));
-    entry(language, "Engelska1", tr("Engelska"), QString(), &TfrmMain::Engelska1Click)->setCheckable(true);
-    entry(language, "Svenska1", tr("Svenska"), QString(), &TfrmMain::Svenska1Click)->setCheckable(true);
-    entry(pmnuSettings, "Om1", Str(65125), tr("Om Horvo"), &TfrmMain::Om1Click)->setEnabled(false);
+    m_englishEntry = entry(language, "Engelska1", tr("Engelska"), QString(), &TfrmMain::Engelska1Click);
+    m_englishEntry->setCheckable(true);
+    m_swedishEntry = entry(language, "Svenska1", tr("Svenska"), QString(), &TfrmMain::Svenska1Click);
+    m_swedishEntry->setCheckable(true);
+    m_aboutEntry = entry(pmnuSettings, "Om1", Str(TextId::AboutItem), tr("Om Horvo"), &TfrmMain::Om1Click);
+    m_aboutEntry->setEnabled(false);
     QAction *exit = pmnuSettings->addAction(tr("A&vsluta"));
     exit->setObjectName(QStringLiteral("Exit1"));
     exit->setToolTip(tr("Avsluta Horvo"));
@@ -314,8 +320,7 @@ void TfrmMain::buildMenus()
 void TfrmMain::setAboutBox(TfrmAbout *about)
 {
     m_about = about;
-    if (QAction *a = findChild<QAction *>(QStringLiteral("Om1")))
-        a->setEnabled(about != nullptr);
+    m_aboutEntry->setEnabled(about != nullptr);
 }
 
 void TfrmMain::setMenuWindow(MenuWindow which, std::function<void()> open)
@@ -331,7 +336,7 @@ void TfrmMain::openMenuWindow(MenuWindow which)
         return;
     // The database settings exist to repair a missing connection.
     if (which != MenuWindow::Database && !m_logic.CheckConnection()) {
-        message(Str(65192));
+        message(Str(TextId::NoConnection));
         return;
     }
     it->second();
@@ -362,7 +367,7 @@ void TfrmMain::Status1Click()
     else
         statusClose();
     MainLogic::StoreStatus(show);
-    findChild<QAction *>(QStringLiteral("Status1"))->setChecked(show);
+    m_statusEntry->setChecked(show);
 }
 
 void TfrmMain::Visastatus1Click()
@@ -380,21 +385,21 @@ void TfrmMain::Genvgar1Click()
         shortcutsShow();
     else
         shortcutsHide();
-    findChild<QAction *>(QStringLiteral("Genvgar1"))->setChecked(show);
+    m_shortcutsEntry->setChecked(show);
     MainLogic::StoreShortcuts(show);
 }
 
 void TfrmMain::setLanguageChecked(Language language)
 {
-    findChild<QAction *>(QStringLiteral("Engelska1"))->setChecked(language == Language::English);
-    findChild<QAction *>(QStringLiteral("Svenska1"))->setChecked(language == Language::Swedish);
+    m_englishEntry->setChecked(language == Language::English);
+    m_swedishEntry->setChecked(language == Language::Swedish);
 }
 
 void TfrmMain::chooseLanguage(Language language)
 {
     setLanguageChecked(language);
     MainLogic::StoreLanguage(language);
-    message(Str(65173));
+    message(Str(TextId::RestartToApply));
 }
 
 void TfrmMain::Engelska1Click()
@@ -557,7 +562,7 @@ void TfrmMain::setNarrow(bool tabStopsOff, bool captionToMore)
     setFixedWidth(narrowWidth());
     placeFrameButtons(179, 163);
     if (captionToMore)
-        m_ui->btnMore->setText(Str(65149));
+        m_ui->btnMore->setText(Str(TextId::MoreButton));
     if (tabStopsOff)
         setTabStops(false);
 }
@@ -569,7 +574,7 @@ void TfrmMain::btnMoreClick()
     } else {
         setFixedWidth(wideWidth());
         placeFrameButtons(365, 349);
-        m_ui->btnMore->setText(Str(65150));
+        m_ui->btnMore->setText(Str(TextId::LessButton));
         setTabStops(true);
     }
     if (pausedVisible())
@@ -599,7 +604,7 @@ void TfrmMain::hotKeyMessage()
             pausedHide();
     } else {
         bringBack();
-        if (findChild<QAction *>(QStringLiteral("Genvgar1"))->isChecked())
+        if (m_shortcutsEntry->isChecked())
             shortcutsShow();
     }
     writeStateFile();
@@ -647,7 +652,7 @@ void TfrmMain::minimizeCommand()
 void TfrmMain::trayDoubleClick()
 {
     bringBack();
-    if (findChild<QAction *>(QStringLiteral("Genvgar1"))->isChecked())
+    if (m_shortcutsEntry->isChecked())
         shortcutsShow();
 }
 
@@ -676,9 +681,9 @@ void TfrmMain::FormShow()
     // A position stored on a monitor that is gone comes back onto a screen.
     move(ScreenGuard::visiblePosition(this, MainLogic::StoredPosition(pos())));
     m_ui->cbShowHint->setChecked(MainLogic::ShowHintSetting());
-    findChild<QAction *>(QStringLiteral("Status1"))->setChecked(m_logic.StatusWindowWanted());
+    m_statusEntry->setChecked(m_logic.StatusWindowWanted());
     if (MainLogic::ShortcutsSetting()) {
-        findChild<QAction *>(QStringLiteral("Genvgar1"))->setChecked(true);
+        m_shortcutsEntry->setChecked(true);
         shortcutsShow();
     }
     QStringList hotKeys;
@@ -839,14 +844,14 @@ void TfrmMain::message(const QString &text)
         box->show();
         return;
     }
-    QMessageBox::information(isVisible() ? this : nullptr, QStringLiteral("Horvo"), shown);
+    inform(shown);
 }
 
 QString TfrmMain::messageText(const QString &text) const
 {
     QString shown = text;
     // The refused start keeps its message and says what exactly is missing.
-    if (text == Str(65193)) {
+    if (text == Str(TextId::StartNotSet)) {
         const MainLogic &l = m_logic;
         const bool user = l.cbCurrentUser.index > 0 && Numbers::parseInt(l.CurrentUserNr).has_value();
         const QString missing = FirstStart::missingAtStart(user, Numbers::parseInt(l.CurrentClientNr).has_value(),
@@ -855,13 +860,6 @@ QString TfrmMain::messageText(const QString &text) const
             shown += QLatin1String("\n\n") + missing;
     }
     return shown;
-}
-
-bool TfrmMain::askYesNo(const QString &caption, const QString &text, DefaultAnswer defaultAnswer)
-{
-    return QMessageBox::question(isVisible() ? this : nullptr, caption, text, QMessageBox::Yes | QMessageBox::No,
-               defaultAnswer == DefaultNo ? QMessageBox::No : QMessageBox::Yes)
-        == QMessageBox::Yes;
 }
 
 int TfrmMain::askPassword(int userNr)
@@ -873,9 +871,9 @@ int TfrmMain::askPassword(int userNr)
 
 void TfrmMain::databaseMustBeUpdated()
 {
-    message(Str(65139));
+    message(Str(TextId::DatabaseMustBeUpdated));
 }
 void TfrmMain::updateFailed()
 {
-    message(Str(65140));
+    message(Str(TextId::DatabaseUpdateFailed));
 }

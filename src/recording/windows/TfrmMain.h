@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "common/Clock.h"
+#include "common/windows/WindowDialogs.h"
 #include "data/SchemaUpgrade.h"
 #include "recording/FirstStart.h"
 #include "recording/Language.h"
@@ -31,7 +32,7 @@ class TfrmStatus;
 // The main window: a borderless strip with the period controls on the left and
 // the settings panel on the right. It only wires controls to MainLogic and
 // redraws them from it.
-class TfrmMain : public QWidget, public MainUi, public UpgradeMessages {
+class TfrmMain : public QWidget, public WindowDialogs<MainUi>, public UpgradeMessages {
     Q_OBJECT
 public:
     explicit TfrmMain(const Clock &clock, QWidget *parent = nullptr);
@@ -102,6 +103,12 @@ public:
     QMenu *pmnuTray = nullptr;
     QMenu *pmnuColors = nullptr;
     QMenu *pmnuPeriod = nullptr; // start/stop button's pop-up: discard
+    // The settings menu's entries that show a state.
+    QAction *m_statusEntry = nullptr;
+    QAction *m_shortcutsEntry = nullptr;
+    QAction *m_englishEntry = nullptr;
+    QAction *m_swedishEntry = nullptr;
+    QAction *m_aboutEntry = nullptr;
     QColorDialog *cdColors = nullptr; // built by colorDialog() when first needed
     QColorDialog *colorDialog();
     // What the controls show now, so that a refresh touches only what changed.
@@ -115,7 +122,6 @@ public:
     void message(const QString &text) override;
     // The text message() shows: a refused start also names what is missing.
     QString messageText(const QString &text) const;
-    bool askYesNo(const QString &caption, const QString &text, DefaultAnswer defaultAnswer = DefaultYes) override;
     int askPassword(int userNr) override;
     bool statusVisible() const override;
     void statusShow() override;

@@ -74,7 +74,8 @@ TfrmEditCommissionear::TfrmEditCommissionear(
     // (a cell made current would otherwise scroll the names' first letters away).
     grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
-    grid->setColumnWidth(1, qMax(70, grid->horizontalHeader()->fontMetrics().horizontalAdvance(Str(65106)) + 20));
+    grid->setColumnWidth(
+        1, qMax(70, grid->horizontalHeader()->fontMetrics().horizontalAdvance(Str(TextId::ColPricePerHour)) + 20));
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
@@ -114,8 +115,8 @@ TfrmEditCommissionear::~TfrmEditCommissionear() = default;
 
 void TfrmEditCommissionear::prepare()
 {
-    list()->setHeaders({ Str(65104), Str(65105) });
-    ui->sgPrisLista->setHorizontalHeaderLabels({ Str(65105), Str(65106) });
+    list()->setHeaders({ Str(TextId::ColNumber), Str(TextId::ColName) });
+    ui->sgPrisLista->setHorizontalHeaderLabels({ Str(TextId::ColName), Str(TextId::ColPricePerHour) });
     reloadList();
     m_logic.btnClearClick();
     fromLogic();

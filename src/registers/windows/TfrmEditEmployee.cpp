@@ -30,7 +30,7 @@ TfrmEditEmployee::~TfrmEditEmployee() = default;
 
 void TfrmEditEmployee::prepare()
 {
-    list()->setHeaders({ Str(65104), Str(65105) });
+    list()->setHeaders({ Str(TextId::ColNumber), Str(TextId::ColName) });
     reloadList();
     m_logic.btnClearClick();
     fromLogic();

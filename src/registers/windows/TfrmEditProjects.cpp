@@ -27,7 +27,7 @@ TfrmEditProjects::~TfrmEditProjects() = default;
 
 void TfrmEditProjects::prepare()
 {
-    list()->setHeaders({ Str(65104), Str(65105), Str(65106) });
+    list()->setHeaders({ Str(TextId::ColNumber), Str(TextId::ColName), Str(TextId::ColPricePerHour) });
     reloadList();
     try {
         m_logic.LoadVisibility();

@@ -3,31 +3,28 @@
 #include "ui_TfrmKorrigera.h"
 
 #include "common/DayCount.h"
+#include "common/Duration.h"
 #include "common/EntryLabel.h"
 #include "common/Numbers.h"
 #include "common/StringTable.h"
 #include "common/windows/PickerSections.h"
 #include "data/DbError.h"
 #include "data/RegisterLabels.h"
-#include "settings/Registry.h"
-#include "settings/SettingsKeys.h"
+#include "reports/ReportOptions.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QSignalBlocker>
+#include <utility>
 
 namespace {
 
-QTime timeOfDuration(const QString &text)
+// The paused time as the time field shows it (the list's whole seconds).
+QTime timeOfDuration(DayTime duration)
 {
-    static const QRegularExpression hms(QStringLiteral("^(-?\\d+):(-?\\d+):(-?\\d+)$"));
-    const auto m = hms.match(text);
-    if (!m.hasMatch())
-        return QTime(0, 0);
-    const int secs = m.captured(1).toInt() * 3600 + m.captured(2).toInt() * 60 + m.captured(3).toInt();
-    return secs <= 0 ? QTime(0, 0) : QTime(0, 0).addSecs(secs % 86400);
+    const qint64 secs = DurationSeconds(0, duration, 0);
+    return secs <= 0 ? QTime(0, 0) : QTime(0, 0).addSecs(int(secs % 86400));
 }
 
 DayTime combine(const QDate &d, const QTime &t)
@@ -46,11 +43,10 @@ TfrmKorrigera::TfrmKorrigera(TDatabase &db, std::function<int(int)> askPassword,
     ui->setupUi(this);
     setWindowFlags(Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
     setMinimumWidth(583);
-    ui->lblId->hide();
     ui->elkorrlist->setColumnCount(KorrCol::Count);
-    ui->elkorrlist->setHeaderLabels({ Str(65107), Str(65108), Str(65109), Str(65111), Str(65112),
-        QStringLiteral("USD/h"), Str(65113), Str(65114), QStringLiteral("Id"), Str(65110) });
-    ui->elkorrlist->setColumnHidden(KorrCol::Id, true);
+    ui->elkorrlist->setHeaderLabels({ Str(TextId::ColTimeIn), Str(TextId::ColTimeOut), Str(TextId::ColWorked),
+        Str(TextId::ColClient), Str(TextId::ColTask), QStringLiteral("USD/h"), Str(TextId::ColFee),
+        Str(TextId::ColNote), Str(TextId::ColPaused) });
     ui->elkorrlist->setSelectionMode(QAbstractItemView::SingleSelection);
     for (QDateEdit *d : { ui->dtpDate, ui->dtpDateFrom, ui->dtpDateTo }) {
         d->setDisplayFormat(DayCount::shortDateFormat());
@@ -114,7 +110,7 @@ void TfrmKorrigera::showFor(const QString &userLabel, const QDate &day, QWidget 
 void TfrmKorrigera::FormShow()
 {
     ui->elkorrlist->clear();
-    const QString none = Str(65130);
+    const QString none = Str(TextId::NoneChosen);
     try {
         const QStringList users = RegisterLabels::users(m_db);
         for (QComboBox *cb : { ui->cbUsers, ui->cbUser }) {
@@ -146,10 +142,7 @@ void TfrmKorrigera::FormShow()
     ui->edSekperhour->clear();
     ui->memAnteckning->clear();
 
-    auto reg = NewRegistry();
-    reg->OpenKey(Keys::Settings, true);
-    const QString currency = reg->ValueExists(Val::Currency) ? reg->ReadString(Val::Currency) : QStringLiteral("USD");
-    ui->elkorrlist->headerItem()->setText(KorrCol::Price, currency + QLatin1String("/h"));
+    ui->elkorrlist->headerItem()->setText(KorrCol::Price, ReportOptions::storedCurrency() + QLatin1String("/h"));
 }
 
 int TfrmKorrigera::listUser() const
@@ -165,7 +158,7 @@ void TfrmKorrigera::cbUsersChange()
         const int nr = listUser();
         try {
             if (nr >= 0 && Corrections::hasPassword(m_db, nr) && (!m_askPassword || m_askPassword(nr) != 1)) {
-                message(Str(65142));
+                message(Str(TextId::WrongPassword));
                 ui->cbUsers->setCurrentIndex(0);
                 cbUsersChange();
                 return;
@@ -187,14 +180,16 @@ void TfrmKorrigera::FillList()
 {
     const QSignalBlocker block(ui->elkorrlist);
     ui->elkorrlist->clear();
+    m_rows.clear();
+    m_chosen = -1;
     const int user = listUser();
     if (user < 0)
         return;
     ui->elkorrlist->setUpdatesEnabled(false);
     try {
-        const auto rows = Corrections::list(m_db, user, ui->dtpDate->date());
+        m_rows = Corrections::list(m_db, user, ui->dtpDate->date());
         QList<QTreeWidgetItem *> items;
-        for (const CorrectionRow &r : rows) {
+        for (const CorrectionRow &r : std::as_const(m_rows)) {
             auto *item = new QTreeWidgetItem;
             for (int c = 0; c < KorrCol::Count; ++c)
                 item->setText(c, r.cells[c]);
@@ -209,7 +204,13 @@ void TfrmKorrigera::FillList()
     ui->elkorrlist->setUpdatesEnabled(true);
     for (int c = 0; c < KorrCol::Count; ++c)
         ui->elkorrlist->resizeColumnToContents(c);
-    ui->lblId->setText(QStringLiteral("P"));
+}
+
+std::optional<int> TfrmKorrigera::chosenPeriodId() const
+{
+    if (m_chosen < 0 || m_chosen >= m_rows.size())
+        return std::nullopt;
+    return m_rows.at(m_chosen).id;
 }
 
 void TfrmKorrigera::elkorrlistChange()
@@ -217,25 +218,26 @@ void TfrmKorrigera::elkorrlistChange()
     const QList<QTreeWidgetItem *> chosen = ui->elkorrlist->selectedItems();
     if (chosen.isEmpty())
         return;
-    QTreeWidgetItem *item = chosen.first();
-    const DayTime in = DayCount::parseDateTimeText(item->text(KorrCol::TimeIn)).value_or(0);
-    const DayTime out = DayCount::parseDateTimeText(item->text(KorrCol::TimeOut)).value_or(0);
-    ui->dtpDateFrom->setDate(DayCount::toDate(in));
-    ui->dtpfrom->setDateTime(DayCount::toQDateTime(in));
-    ui->dtpDateTo->setDate(DayCount::toDate(out));
-    ui->dtpTo->setDateTime(DayCount::toQDateTime(out));
+    const int row = ui->elkorrlist->indexOfTopLevelItem(chosen.first());
+    if (row < 0 || row >= m_rows.size())
+        return;
+    m_chosen = row;
+    const CorrectionRow &period = m_rows.at(row);
+    ui->dtpDateFrom->setDate(DayCount::toDate(period.start));
+    ui->dtpfrom->setDateTime(DayCount::toQDateTime(period.start));
+    ui->dtpDateTo->setDate(DayCount::toDate(period.stop));
+    ui->dtpTo->setDateTime(DayCount::toQDateTime(period.stop));
     ui->cbUser->setCurrentIndex(ui->cbUsers->currentIndex());
     QStringList clients, tasks;
     for (int i = 0; i < ui->cbUppdragsgivare->count(); ++i)
         clients << ui->cbUppdragsgivare->itemText(i);
     for (int i = 0; i < ui->cbArbetsuppgifter->count(); ++i)
         tasks << ui->cbArbetsuppgifter->itemText(i);
-    ui->cbUppdragsgivare->setCurrentIndex(EntryLabel::findExact(clients, item->text(KorrCol::Client)));
-    ui->cbArbetsuppgifter->setCurrentIndex(EntryLabel::findExact(tasks, item->text(KorrCol::Task)));
-    ui->edSekperhour->setText(item->text(KorrCol::Price));
-    ui->memAnteckning->setPlainText(item->text(KorrCol::Note));
-    ui->lblId->setText(item->text(KorrCol::Id));
-    ui->dtpPaused->setTime(timeOfDuration(item->text(KorrCol::Paused)));
+    ui->cbUppdragsgivare->setCurrentIndex(EntryLabel::findExact(clients, period.clientLabel));
+    ui->cbArbetsuppgifter->setCurrentIndex(EntryLabel::findExact(tasks, period.taskLabel));
+    ui->edSekperhour->setText(period.priceText);
+    ui->memAnteckning->setPlainText(period.note);
+    ui->dtpPaused->setTime(timeOfDuration(period.paused));
 }
 
 void TfrmKorrigera::btnClearClick()
@@ -248,7 +250,7 @@ void TfrmKorrigera::btnClearClick()
     ui->cbArbetsuppgifter->setCurrentIndex(0);
     ui->edSekperhour->clear();
     ui->memAnteckning->clear();
-    ui->lblId->clear();
+    m_chosen = -1;
     // Nothing is chosen any more: choosing the same row again fills the fields.
     const QSignalBlocker block(ui->elkorrlist);
     ui->elkorrlist->setCurrentItem(nullptr);
@@ -258,7 +260,7 @@ void TfrmKorrigera::btnClearClick()
 void TfrmKorrigera::btnSaveKorrClick()
 {
     if (ui->cbUppdragsgivare->currentIndex() <= 0) {
-        message(Str(65137));
+        message(Str(TextId::NoClientChosen));
         ui->cbUppdragsgivare->setFocus();
         return;
     }
@@ -267,14 +269,14 @@ void TfrmKorrigera::btnSaveKorrClick()
         ui->cbArbetsuppgifter->setFocus();
         return;
     }
-    const auto id = Numbers::parseInt(ui->lblId->text());
+    const auto id = chosenPeriodId();
     if (!id) {
         message(tr("Välj en tidsperiod att korrigera innan du sparar."));
         return;
     }
     const auto price = Numbers::parsePrice(ui->edSekperhour->text());
     if (!price) {
-        message(Str(65198));
+        message(Str(TextId::InvalidValue));
         ui->edSekperhour->setFocus();
         return;
     }
@@ -309,7 +311,7 @@ void TfrmKorrigera::btnSaveKorrClick()
     int newId = 0;
     try {
         if (Corrections::save(m_db, c, &newId) == Corrections::SaveResult::NoPeriodUser) {
-            message(Str(65196));
+            message(Str(TextId::NoUserChosen));
             ui->cbUser->setFocus();
             return;
         }
@@ -317,14 +319,15 @@ void TfrmKorrigera::btnSaveKorrClick()
         showDbError(e);
         return;
     }
-    ui->lblId->setText(QStringLiteral("P"));
+    const int row = m_chosen;
+    m_chosen = -1; // the chosen period is gone: it was replaced by a new row
     message(tr("Data blev ändrad"));
     if (ui->cbUser->currentIndex() == ui->cbUsers->currentIndex()) {
-        if (QTreeWidgetItem *item = ui->elkorrlist->selectedItems().value(0)) {
-            const CorrectionRow r = Corrections::savedRow(c, newId, ui->cbUppdragsgivare->currentText(),
+        if (QTreeWidgetItem *item = ui->elkorrlist->topLevelItem(row)) {
+            m_rows[row] = Corrections::savedRow(c, newId, ui->cbUppdragsgivare->currentText(),
                 ui->cbArbetsuppgifter->currentText(), ui->edSekperhour->text());
             for (int col = 0; col < KorrCol::Count; ++col)
-                item->setText(col, r.cells[col]);
+                item->setText(col, m_rows[row].cells[col]);
         }
     } else {
         FillList(); // the period left this user's list
@@ -334,7 +337,7 @@ void TfrmKorrigera::btnSaveKorrClick()
 
 void TfrmKorrigera::btnDeleteClick()
 {
-    const auto id = Numbers::parseInt(ui->lblId->text());
+    const auto id = chosenPeriodId();
     if (!id) {
         message(tr("Välj en tidsperiod att ta bort först."));
         return;
@@ -382,7 +385,8 @@ void TfrmKorrigera::message(const QString &text)
 
 bool TfrmKorrigera::ask(const QString &text)
 {
-    return QMessageBox::question(this, Str(65153), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::question(this, Str(TextId::Confirm), text, QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 void TfrmKorrigera::showDbError(const std::exception &e)

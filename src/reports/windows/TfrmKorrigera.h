@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "reports/CorrectionsLogic.h"
 
@@ -45,6 +46,8 @@ public:
     void btnDeleteClick();
 
     Ui::TfrmKorrigera *form() const { return ui.get(); }
+    // The Id of the period whose values fill the fields; nullopt when none is.
+    std::optional<int> chosenPeriodId() const;
 
 signals:
     // The window was closed; the report window rebuilds its pre-list.
@@ -63,5 +66,6 @@ private:
     std::unique_ptr<Ui::TfrmKorrigera> ui;
     TDatabase &m_db;
     std::function<int(int)> m_askPassword;
-    bool m_filling = false;
+    QList<CorrectionRow> m_rows; // the list's periods, in its order
+    int m_chosen = -1; // the row whose period fills the fields
 };

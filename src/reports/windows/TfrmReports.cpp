@@ -15,11 +15,10 @@
 #include "data/Statements.h"
 #include "reports/CorrectionsLogic.h"
 #include "reports/PreListModel.h"
+#include "reports/ReportOptions.h"
 #include "reports/ReportTextFile.h"
 #include "reports/windows/TfrmKorrigera.h"
 #include "reports/windows/TfrmSetFontAndColor.h"
-#include "settings/Registry.h"
-#include "settings/SettingsKeys.h"
 
 #include <QFileDialog>
 #include <QHeaderView>
@@ -157,13 +156,10 @@ void TfrmReports::FormShow()
     ui->dtpFrom->setDate(today.addDays(-31));
     ui->dtpTo->setDate(today);
 
-    auto reg = NewRegistry();
-    reg->OpenKey(Keys::Settings, true);
-    if (const auto v = reg->ReadInteger(Val::PrintDate))
-        ui->cbPrintDate->setChecked(*v == 1);
-    if (const auto v = reg->ReadInteger(Val::TimeStyle))
-        ui->cbTimeStyle->setChecked(*v == 1);
-    ui->edCurrency->setText(reg->ValueExists(Val::Currency) ? reg->ReadString(Val::Currency) : QStringLiteral("USD"));
+    const ReportOptions options = ReportOptions::load();
+    ui->cbPrintDate->setChecked(options.printDate);
+    ui->cbTimeStyle->setChecked(options.timeStyle);
+    ui->edCurrency->setText(options.currency);
     showColumns();
     RebuildPreList();
     ui->cbPrintTo->clear();
@@ -315,25 +311,29 @@ void TfrmReports::cbComsChange()
 
 void TfrmReports::cbPrintDateClick()
 {
-    auto reg = NewRegistry();
-    if (reg->OpenKey(Keys::Settings, true))
-        reg->WriteInteger(Val::PrintDate, ui->cbPrintDate->isChecked() ? 1 : 0);
+    if (!ReportOptions::savePrintDate(ui->cbPrintDate->isChecked()))
+        choiceNotStored();
 }
 
 void TfrmReports::cbTimeStyleClick()
 {
-    auto reg = NewRegistry();
-    if (reg->OpenKey(Keys::Settings, true))
-        reg->WriteInteger(Val::TimeStyle, ui->cbTimeStyle->isChecked() ? 1 : 0);
+    if (!ReportOptions::saveTimeStyle(ui->cbTimeStyle->isChecked()))
+        choiceNotStored();
     scheduleRebuild();
 }
 
 void TfrmReports::edCurrencyExit()
 {
-    auto reg = NewRegistry();
-    if (reg->OpenKey(Keys::Settings, true))
-        reg->WriteString(Val::Currency, ui->edCurrency->text());
+    if (!ReportOptions::saveCurrency(ui->edCurrency->text()))
+        choiceNotStored();
     scheduleRebuild();
+}
+
+void TfrmReports::choiceNotStored()
+{
+    // The report still follows the choice; only the next showing will not.
+    QMessageBox::warning(this, QStringLiteral("Horvo"),
+        tr("Valet kunde inte sparas i inställningarna. Rapporten följer det, men det gäller inte nästa gång."));
 }
 
 bool TfrmReports::eventFilter(QObject *watched, QEvent *e)
@@ -352,7 +352,7 @@ bool TfrmReports::eventFilter(QObject *watched, QEvent *e)
 void TfrmReports::Redigeradennaperiod1Click()
 {
     if (m_checkConnection && !m_checkConnection()) {
-        message(Str(65192));
+        message(Str(TextId::NoConnection));
         return;
     }
     const QModelIndex current = ui->elPreList->currentIndex();

@@ -68,6 +68,7 @@ private:
     void loadTasks(std::optional<int> client);
     void showColumns();
     void message(const QString &text);
+    void choiceNotStored();
     void showDbError(const std::exception &e);
     void startRebuild();
     void rebuildDone(bool ok, const QString &error);
