@@ -62,4 +62,21 @@ std::optional<int> parseInt(const QString &text)
     return v;
 }
 
+std::optional<int> registerNumber(const QString &text)
+{
+    const QString t = text.trimmed();
+    const int digitsFrom = (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) ? 1 : 0;
+    if (digitsFrom == t.size())
+        return std::nullopt;
+    for (int k = digitsFrom; k < t.size(); ++k) {
+        if (t[k] < QLatin1Char('0') || t[k] > QLatin1Char('9'))
+            return std::nullopt;
+    }
+    bool ok = false;
+    const int n = t.toInt(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return n;
+}
+
 } // namespace Numbers

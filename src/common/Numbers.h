@@ -17,4 +17,8 @@ std::optional<double> parse(const QString &text);
 std::optional<double> parsePrice(const QString &text);
 // A 32-bit integer, or nullopt (also for texts like "1.5" or "12a").
 std::optional<int> parseInt(const QString &text);
+// The number of a user, client or task as typed: optional blanks around an
+// optional sign and decimal digits ("007" is 7), in any locale. nullopt for
+// anything else ("7a", "", "1.5", "1 000") and outside the 32-bit range.
+std::optional<int> registerNumber(const QString &text);
 } // namespace Numbers

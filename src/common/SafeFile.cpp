@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -112,6 +114,26 @@ namespace {
         return true;
     }
 
+    // target's ".part" beside it, made anew (never through a link), filled by
+    // fill and made durable with *mode (which fill may set); its name, or an
+    // empty one with *outcome saying why and nothing left behind.
+    QString filledPart(const QString &target, mode_t *mode, Outcome *outcome,
+        const std::function<bool(int fd, mode_t *mode, Outcome *outcome)> &fill)
+    {
+        const QString part = target + QStringLiteral(".part");
+        const int fd = createPart(part, 0600, outcome);
+        if (fd < 0)
+            return {};
+        if (!fill(fd, mode, outcome)) {
+            ::close(fd);
+            ::unlink(native(part).constData());
+            return {};
+        }
+        if (!finishPart(fd, part, *mode, outcome))
+            return {};
+        return part;
+    }
+
     Outcome replaceWithPart(const QString &part, const QString &target)
     {
         if (isLink(target)) {
@@ -171,19 +193,13 @@ Outcome writeReplacing(const QString &target, const QByteArray &data, mode_t mod
     Outcome outcome;
     if (isLink(target))
         return { Outcome::Link, target, {} };
-    const QString part = target + QStringLiteral(".part");
-    const int fd = createPart(part, 0600, &outcome);
-    if (fd < 0)
-        return outcome;
-    if (!writeAll(fd, data.constData(), data.size())) {
-        outcome = failed(part);
-        ::close(fd);
-        ::unlink(native(part).constData());
-        return outcome;
-    }
-    if (!finishPart(fd, part, mode, &outcome))
-        return outcome;
-    return replaceWithPart(part, target);
+    const QString part = filledPart(target, &mode, &outcome, [&](int fd, mode_t *, Outcome *out) {
+        if (writeAll(fd, data.constData(), data.size()))
+            return true;
+        *out = failed(target + QStringLiteral(".part"));
+        return false;
+    });
+    return part.isEmpty() ? outcome : replaceWithPart(part, target);
 }
 
 Outcome copyReplacing(const QString &source, const QString &target)
@@ -191,19 +207,10 @@ Outcome copyReplacing(const QString &source, const QString &target)
     Outcome outcome;
     if (isLink(target))
         return { Outcome::Link, target, {} };
-    const QString part = target + QStringLiteral(".part");
-    const int fd = createPart(part, 0600, &outcome);
-    if (fd < 0)
-        return outcome;
-    mode_t mode = 0644;
-    if (!copyInto(source, fd, &mode, &outcome)) {
-        ::close(fd);
-        ::unlink(native(part).constData());
-        return outcome;
-    }
-    if (!finishPart(fd, part, mode, &outcome))
-        return outcome;
-    return replaceWithPart(part, target);
+    mode_t mode = 0644; // then the source's
+    const QString part = filledPart(target, &mode, &outcome,
+        [&](int fd, mode_t *sourceMode, Outcome *out) { return copyInto(source, fd, sourceMode, out); });
+    return part.isEmpty() ? outcome : replaceWithPart(part, target);
 }
 
 Outcome copyKeeping(const QString &source, const QString &target, mode_t mode)
@@ -212,17 +219,11 @@ Outcome copyKeeping(const QString &source, const QString &target, mode_t mode)
     struct stat st;
     if (::lstat(native(target).constData(), &st) == 0)
         return { S_ISLNK(st.st_mode) ? Outcome::Link : Outcome::Exists, target, {} };
-    const QString part = target + QStringLiteral(".part");
-    const int fd = createPart(part, 0600, &outcome);
-    if (fd < 0)
-        return outcome;
-    mode_t sourceMode = 0;
-    if (!copyInto(source, fd, &sourceMode, &outcome)) {
-        ::close(fd);
-        ::unlink(native(part).constData());
-        return outcome;
-    }
-    if (!finishPart(fd, part, mode, &outcome))
+    const QString part = filledPart(target, &mode, &outcome, [&](int fd, mode_t *, Outcome *out) {
+        mode_t sourceMode = 0; // the copy gets the mode asked for instead
+        return copyInto(source, fd, &sourceMode, out);
+    });
+    if (part.isEmpty())
         return outcome;
     // link() fails on any existing name, so what appeared meanwhile stays.
     if (::link(native(part).constData(), native(target).constData()) != 0) {

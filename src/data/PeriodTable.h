@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "common/Numbers.h"
+
 #include <QString>
 #include <optional>
 
@@ -14,24 +16,13 @@ public:
     {
     }
 
-    // The user's number as typed: optional blanks around an optional sign and
-    // decimal digits ("007" is user 7). nullopt for anything else ("7a", "",
-    // "1.5") and for numbers outside the 32-bit range.
+    // The user's number as typed (Numbers::registerNumber): "007" is user 7;
+    // nullopt for anything that is not such a number.
     static std::optional<PeriodTable> fromText(const QString &text)
     {
-        const QString t = text.trimmed();
-        int i = (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) ? 1 : 0;
-        if (i == t.size())
-            return std::nullopt;
-        for (int k = i; k < t.size(); ++k) {
-            if (t[k] < QLatin1Char('0') || t[k] > QLatin1Char('9'))
-                return std::nullopt;
-        }
-        bool ok = false;
-        const int n = t.toInt(&ok, 10);
-        if (!ok)
-            return std::nullopt;
-        return PeriodTable(n);
+        if (const auto n = Numbers::registerNumber(text))
+            return PeriodTable(*n);
+        return std::nullopt;
     }
 
     qint32 number() const { return m_number; }

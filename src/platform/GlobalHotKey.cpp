@@ -113,13 +113,19 @@ bool GlobalHotKey::nativeEventFilter(const QByteArray &eventType, void *message,
     // Press and release events share one layout.
     auto *key = reinterpret_cast<xcb_key_press_event_t *>(event);
     const uint16_t others = key->state & ~uint16_t(XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2);
-    if (key->detail != m_keycode || key->event != m_root)
+    if (key->detail != m_keycode)
         return false;
+    // The grab reports the release to the window that has the focus when it
+    // is one of ours (the grab keeps owner events): a release is the end of
+    // the press wherever it is reported, or the next press would pass for a
+    // repeat. One reported to our window goes on to it.
     if (type == XCB_KEY_RELEASE) {
         m_held = false;
         m_releaseTime = key->time;
-        return true;
+        return key->event == m_root;
     }
+    if (key->event != m_root)
+        return false;
     if (others & (XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_4))
         return false;
     // A held key repeats: either as presses without releases in between
@@ -127,9 +133,12 @@ bool GlobalHotKey::nativeEventFilter(const QByteArray &eventType, void *message,
     // time stamp. The window toggles once per press, not once per repeat.
     if (m_held || key->time == m_releaseTime) {
         m_held = true;
+        ++m_repeats;
+        emit repeated();
         return true;
     }
     m_held = true;
+    ++m_presses;
     emit activated();
     return true;
 }

@@ -21,11 +21,16 @@ public:
     // False when nothing could be grabbed: no X11, or another program holds it.
     bool setKey(int functionNumber);
     int key() const { return m_function; }
+    // How often the key was pressed (each press toggles once) and how many
+    // repeats of a held key were passed over.
+    int presses() const { return m_presses; }
+    int repeats() const { return m_repeats; }
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 signals:
     void activated();
+    void repeated(); // a held key's repeat, passed over
 
 private:
     void release();
@@ -36,4 +41,6 @@ private:
     int m_function = 0;
     bool m_held = false; // pressed and not yet released
     quint32 m_releaseTime = 0; // X server time of the last release
+    int m_presses = 0;
+    int m_repeats = 0;
 };

@@ -5,7 +5,6 @@
 #include "common/EntryLabel.h"
 #include "common/Numbers.h"
 #include "common/StringTable.h"
-#include "data/PeriodTable.h"
 #include "data/Query.h"
 #include "data/Statements.h"
 
@@ -93,7 +92,7 @@ void ClientsEditor::CompletePriceList(int client)
 
 void ClientsEditor::ShowPriceList(int t)
 {
-    const auto client = PeriodTable::fromText(edNr);
+    const auto client = Numbers::registerNumber(edNr);
     if (edNr.isEmpty())
         return;
     ClearPriceGrid();
@@ -103,7 +102,7 @@ void ClientsEditor::ShowPriceList(int t)
         auto q = NewQuery(m_db);
         q->SetSQL(Sql::PriceList());
         q->ParamInteger(P1, t);
-        q->ParamInteger(P2, client->number());
+        q->ParamInteger(P2, *client);
         q->Open();
         QList<PriceRow> rows;
         for (q->First(); !q->Eof(); q->Next())
@@ -176,7 +175,7 @@ bool ClientsEditor::btnSaveClick()
         m_ui.message(Str(TextId::ClientChargeTypeMissing));
         return false;
     }
-    const int c = client->number();
+    const int c = *client;
     const int type = rbdebanst ? 0 : 1;
     if (!EditorCommon::NameOrFocus(m_ui, edName, TextId::ClientNameMissing))
         return false;
@@ -256,7 +255,7 @@ bool ClientsEditor::btnDeleteClick()
     if (!EditorCommon::ConfirmDelete(
             m_ui, edNr, TextId::NoClientChosen, TextId::DeleteClientQuestion, TextId::DeleteClientFinal))
         return false;
-    const auto client = PeriodTable::fromText(edNr);
+    const auto client = Numbers::registerNumber(edNr);
     if (!client) {
         m_ui.message(Str(TextId::ClientNumberInvalid));
         return false;
@@ -264,10 +263,10 @@ bool ClientsEditor::btnDeleteClick()
     const bool deleted = EditorCommon::WriteInTransaction(m_db, m_ui, [&] {
         auto q = NewQuery(m_db);
         q->SetSQL(Sql::ClientDelete());
-        q->ParamInteger(P1, client->number());
+        q->ParamInteger(P1, *client);
         q->ExecSQL();
         q->SetSQL(Sql::PricesDeleteForClient());
-        q->ParamInteger(P1, client->number());
+        q->ParamInteger(P1, *client);
         q->ExecSQL();
     });
     if (!deleted)

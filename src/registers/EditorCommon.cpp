@@ -32,23 +32,23 @@ void ShowingErrors(EditorUi &ui, const std::function<void()> &f)
 bool LoadRecord(TDatabase &db, EditorUi &ui, const QString &nrText, const QString &sql,
     const std::function<void(const TQuery &q, int nr)> &fill)
 {
-    const auto nr = PeriodTable::fromText(nrText);
+    const auto nr = Numbers::registerNumber(nrText);
     if (!nr)
         return false;
     ShowingErrors(ui, [&] {
         auto q = NewQuery(db);
         q->SetSQL(sql);
-        q->ParamInteger(QStringLiteral(":P1"), nr->number());
+        q->ParamInteger(QStringLiteral(":P1"), *nr);
         q->Open();
         if (!q->Eof())
-            fill(*q, nr->number());
+            fill(*q, *nr);
     });
     return true;
 }
 
-std::optional<PeriodTable> NumberOrFocus(EditorUi &ui, const QString &nrText, TextId badNumber)
+std::optional<int> NumberOrFocus(EditorUi &ui, const QString &nrText, TextId badNumber)
 {
-    const auto nr = PeriodTable::fromText(nrText);
+    const auto nr = Numbers::registerNumber(nrText);
     if (!nr) {
         ui.message(Str(badNumber));
         ui.focus(QStringLiteral("edNr"));

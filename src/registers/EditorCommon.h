@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "common/Numbers.h"
 #include "common/StringTable.h"
 #include "data/Database.h"
-#include "data/PeriodTable.h"
 #include "recording/OpenPeriods.h"
 #include "registers/EditorUi.h"
 
@@ -31,7 +31,7 @@ bool LoadRecord(TDatabase &db, EditorUi &ui, const QString &nrText, const QStrin
 
 // The record number typed in nrText. Otherwise shows badNumber, puts the
 // focus into edNr and answers nullopt.
-std::optional<PeriodTable> NumberOrFocus(EditorUi &ui, const QString &nrText, TextId badNumber);
+std::optional<int> NumberOrFocus(EditorUi &ui, const QString &nrText, TextId badNumber);
 // False after showing empty and putting the focus into edName when name is
 // empty, or after refusing a name that holds the period key separator.
 bool NameOrFocus(EditorUi &ui, const QString &name, TextId empty);

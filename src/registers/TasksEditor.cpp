@@ -5,7 +5,6 @@
 #include "common/EntryLabel.h"
 #include "common/Numbers.h"
 #include "common/StringTable.h"
-#include "data/PeriodTable.h"
 #include "data/Query.h"
 #include "data/RegisterLabels.h"
 #include "data/Statements.h"
@@ -67,7 +66,7 @@ bool TasksEditor::btnSaveClick()
         m_ui.focus(QStringLiteral("edDefaultPrice"));
         return false;
     }
-    const int nr = task->number();
+    const int nr = *task;
     int spec = kGeneral;
     if (cbVisibleWithIndex > 0 && cbVisibleWithIndex < cbVisibleWith.size())
         spec = EntryLabel::number(cbVisibleWith.at(cbVisibleWithIndex)).value_or(kGeneral);
@@ -106,16 +105,16 @@ bool TasksEditor::btnDeleteClick()
     if (!EditorCommon::ConfirmDelete(
             m_ui, edNr, TextId::NoTaskChosen, TextId::DeleteTaskQuestion, TextId::DeleteTaskFinal))
         return false;
-    const auto task = PeriodTable::fromText(edNr);
+    const auto task = Numbers::registerNumber(edNr);
     const bool deleted = EditorCommon::WriteInTransaction(m_db, m_ui, [&] {
         auto q = NewQuery(m_db);
         if (task) {
             q->SetSQL(Sql::TaskDelete());
-            q->ParamInteger(P1, task->number());
+            q->ParamInteger(P1, *task);
             q->ExecSQL();
         }
         q->SetSQL(Sql::PricesDeleteForLabel());
-        q->ParamText(P1, EntryLabel::make(edName, task ? QString::number(task->number()) : edNr));
+        q->ParamText(P1, EntryLabel::make(edName, task ? QString::number(*task) : edNr));
         q->ExecSQL();
     });
     if (!deleted)

@@ -3,6 +3,7 @@
 #include "registers/EditorCommon.h"
 
 #include "common/EntryLabel.h"
+#include "common/Numbers.h"
 #include "common/Password.h"
 #include "common/StringTable.h"
 #include "data/PeriodTable.h"
@@ -37,15 +38,15 @@ void UsersEditor::eltUserListItemSelectedChange(const QString &nrText)
 
 bool UsersEditor::btnSaveClick()
 {
-    const auto table = EditorCommon::NumberOrFocus(m_ui, edNr, TextId::UserNumberInvalid);
-    if (!table || !EditorCommon::NameOrFocus(m_ui, edName, TextId::UserNameMissing)
+    const auto userNr = EditorCommon::NumberOrFocus(m_ui, edNr, TextId::UserNumberInvalid);
+    if (!userNr || !EditorCommon::NameOrFocus(m_ui, edName, TextId::UserNameMissing)
         || !EditorCommon::AllowedNameOrFocus(m_ui, edEfternamn, QStringLiteral("edEfternamn")))
         return false;
     if (edPassword1 != edPassword2) {
         m_ui.message(Str(TextId::PasswordsDiffer));
         return false;
     }
-    const int nr = table->number();
+    const int nr = *userNr;
     try {
         auto q = NewQuery(m_db);
         q->SetSQL(Sql::UserNrAndPassword());
@@ -111,15 +112,15 @@ bool UsersEditor::btnDeleteClick()
     if (!EditorCommon::ConfirmDelete(
             m_ui, edNr, TextId::NoUserChosen, TextId::DeleteUserQuestion, TextId::DeleteUserFinal))
         return false;
-    const auto table = PeriodTable::fromText(edNr);
-    if (!table) {
+    const auto userNr = Numbers::registerNumber(edNr);
+    if (!userNr) {
         m_ui.message(Str(TextId::UserNumberInvalid));
         return false;
     }
-    const QString label = EntryLabel::make(edName + QLatin1Char(' ') + edEfternamn, table->number());
+    const QString label = EntryLabel::make(edName + QLatin1Char(' ') + edEfternamn, *userNr);
     // The open periods carry the label as stored, whatever the fields hold now.
     const QString storedLabel
-        = EditorCommon::StoredLabel(m_db, Sql::UserByNr(), table->number(), QStringLiteral("FullNamn")).value_or(label);
+        = EditorCommon::StoredLabel(m_db, Sql::UserByNr(), *userNr, QStringLiteral("FullNamn")).value_or(label);
     try {
         // No query of this program may hold the period table while it is dropped.
         m_db.disconnect();
@@ -131,14 +132,14 @@ bool UsersEditor::btnDeleteClick()
     try {
         Transaction t(m_db);
         try {
-            m_db.execDirect(Sql::PeriodDrop(*table));
+            m_db.execDirect(Sql::PeriodDrop(PeriodTable(*userNr)));
         } catch (const DbError &) {
             m_ui.message(Str(TextId::UserNotDeleted));
             return false;
         }
         auto q = NewQuery(m_db);
         q->SetSQL(Sql::UserDelete());
-        q->ParamInteger(QStringLiteral(":P1"), table->number());
+        q->ParamInteger(QStringLiteral(":P1"), *userNr);
         q->ExecSQL();
         q->SetSQL(Sql::PricesDeleteForLabel());
         q->ParamText(QStringLiteral(":P1"), label);
@@ -151,7 +152,7 @@ bool UsersEditor::btnDeleteClick()
     }
     // The user's running and paused periods went with the period table.
     QString error;
-    if (!OpenPeriods::forgetUser(storedLabel, table->number(), &error))
+    if (!OpenPeriods::forgetUser(storedLabel, *userNr, &error))
         m_ui.message(QCoreApplication::translate(
             "UsersEditor", "Användarens öppna tidsperioder kunde inte tas bort ur inställningarna.\n%1")
                          .arg(error));

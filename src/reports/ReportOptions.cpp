@@ -1,20 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/ReportOptions.h"
 
-#include "common/LogCategories.h"
 #include "settings/Registry.h"
 #include "settings/SettingsKeys.h"
-
-namespace {
-
-bool written(bool ok, TRegistry &reg, const QString &name)
-{
-    if (!ok)
-        qCWarning(lcSettings) << "report choice" << name << "not stored:" << reg.LastError();
-    return ok;
-}
-
-} // namespace
 
 ReportOptions ReportOptions::load()
 {
@@ -39,20 +27,17 @@ QString ReportOptions::storedCurrency()
 bool ReportOptions::savePrintDate(bool on)
 {
     auto reg = NewRegistry();
-    return written(
-        reg->OpenKey(Keys::Settings, true) && reg->WriteInteger(Val::PrintDate, on ? 1 : 0), *reg, Val::PrintDate);
+    return reg->OpenKey(Keys::Settings, true) && reg->WriteInteger(Val::PrintDate, on ? 1 : 0);
 }
 
 bool ReportOptions::saveTimeStyle(bool on)
 {
     auto reg = NewRegistry();
-    return written(
-        reg->OpenKey(Keys::Settings, true) && reg->WriteInteger(Val::TimeStyle, on ? 1 : 0), *reg, Val::TimeStyle);
+    return reg->OpenKey(Keys::Settings, true) && reg->WriteInteger(Val::TimeStyle, on ? 1 : 0);
 }
 
 bool ReportOptions::saveCurrency(const QString &currency)
 {
     auto reg = NewRegistry();
-    return written(
-        reg->OpenKey(Keys::Settings, true) && reg->WriteString(Val::Currency, currency), *reg, Val::Currency);
+    return reg->OpenKey(Keys::Settings, true) && reg->WriteString(Val::Currency, currency);
 }

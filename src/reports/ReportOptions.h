@@ -14,8 +14,8 @@ struct ReportOptions {
     // The currency alone (the corrections window's price column).
     static QString storedCurrency();
 
-    // Each writes one choice; false (and the reason in the log) when the
-    // store refused it.
+    // Each writes one choice; false when the store refused it (the store
+    // logs why).
     static bool savePrintDate(bool on);
     static bool saveTimeStyle(bool on);
     static bool saveCurrency(const QString &currency);

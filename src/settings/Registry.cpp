@@ -315,7 +315,20 @@ std::optional<bool> TRegistry::ReadBool(const QString &name)
     return *v != 0;
 }
 
+bool TRegistry::written(bool ok, const QString &what) const
+{
+    // Every refused change leaves a trace, whether its caller can say more or not.
+    if (!ok)
+        qCWarning(lcSettings).noquote() << QStringLiteral("%1 in %2 not stored: %3").arg(what, m_path, m_error);
+    return ok;
+}
+
 bool TRegistry::writeValue(const QString &name, const QString &kind, const QVariant &data)
+{
+    return written(storeValue(name, kind, data), name);
+}
+
+bool TRegistry::storeValue(const QString &name, const QString &kind, const QVariant &data)
 {
     if (!m_open) {
         m_error = QStringLiteral("Settings store: no key is open");
@@ -372,7 +385,10 @@ bool TRegistry::WriteStrings(const QList<std::pair<QString, std::optional<QStrin
             statements.append({ QStringLiteral("DELETE FROM vals WHERE path = ? AND name = ?"), { m_path, name } });
     }
     QSqlDatabase db;
-    return storeConnection(m_file, db, m_error) && executeAll(db, statements, m_error);
+    QStringList names;
+    for (const auto &change : changes)
+        names << change.first;
+    return written(storeConnection(m_file, db, m_error) && executeAll(db, statements, m_error), names.join(u", "));
 }
 
 bool TRegistry::DeleteValue(const QString &name)
@@ -381,8 +397,10 @@ bool TRegistry::DeleteValue(const QString &name)
         m_error = QStringLiteral("Settings store: no key is open");
         return false;
     }
-    return run(m_file, { QStringLiteral("DELETE FROM vals WHERE path = ? AND name = ?"), { m_path, name } }, m_error)
-        .has_value();
+    return written(
+        run(m_file, { QStringLiteral("DELETE FROM vals WHERE path = ? AND name = ?"), { m_path, name } }, m_error)
+            .has_value(),
+        name + QStringLiteral(" (removal)"));
 }
 
 QStringList TRegistry::GetValueNames()

@@ -64,6 +64,9 @@ public:
 private:
     bool readValue(const QString &name, QString &kind, QVariant &data);
     bool writeValue(const QString &name, const QString &kind, const QVariant &data);
+    bool storeValue(const QString &name, const QString &kind, const QVariant &data);
+    // ok, with a refusal logged (horvo.settings) naming what was not stored.
+    bool written(bool ok, const QString &what) const;
 
     QString m_file; // the store file, fixed when the accessor is made
     QString m_path;

@@ -199,19 +199,19 @@ void TestE2eX11::hotKeyHidesAndShows()
         QVERIFY(waitUntil([&] { return visibleWindows(m_horvo.processId(), caption).size() == 1; }));
         QCOMPARE(state().value("width").toInt(), 200);
     }
-    // Holding the key down toggles once, however long it repeats.
+    // Holding the key down toggles once, however long it repeats; F9 is not
+    // the hot key. The server delivers keys in order: when the last F8 has
+    // toggled, the release and F9 before it have been handled too.
+    const int presses = state().value("hotKeyPresses").toInt();
     run(QStringLiteral("xdotool"), { QStringLiteral("keydown"), QStringLiteral("F8") });
     QVERIFY(waitState([](const QJsonObject &o) { return !o.value("visible").toBool(); }));
-    QTest::qWait(1500); // the server's auto-repeat starts after 660 ms
+    QVERIFY2(waitState([](const QJsonObject &o) { return o.value("hotKeyRepeats").toInt() >= 3; }),
+        "the held key did not repeat");
     run(QStringLiteral("xdotool"), { QStringLiteral("keyup"), QStringLiteral("F8") });
-    QTest::qWait(300);
-    QVERIFY(!state().value("visible").toBool());
+    run(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("F9") });
     run(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("F8") });
     QVERIFY(waitState([](const QJsonObject &o) { return o.value("visible").toBool(); }));
-    // F9 is not the hot key.
-    run(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("F9") });
-    QTest::qWait(300);
-    QVERIFY(state().value("visible").toBool());
+    QCOMPARE(state().value("hotKeyPresses").toInt(), presses + 2);
 }
 
 void TestE2eX11::trayIcon()
@@ -224,29 +224,28 @@ void TestE2eX11::trayIcon()
     const QString x = QString::number(icon.center().x()), y = QString::number(icon.center().y());
     const qint64 pid = m_horvo.processId();
 
-    // Visible: a right click opens nothing.
-    const int shown = visibleWindows(pid).size();
-    run(QStringLiteral("xdotool"), { "mousemove", x, y, "click", "3" });
-    QTest::qWait(500);
-    QCOMPARE(visibleWindows(pid).size(), shown);
-
-    // Hidden: a right click opens the tray menu.
+    // Hidden: a right click opens the tray menu; Escape closes it.
     run(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("F8") });
     QVERIFY(waitState([](const QJsonObject &o) { return !o.value("visible").toBool(); }));
     const int hidden = visibleWindows(pid).size();
-    // A click can be lost while the machine is busy (the tray host embeds the
-    // icon anew); the menu must come for one of a few clicks.
-    bool menu = false;
-    for (int attempt = 0; attempt < 3 && !menu; ++attempt) {
-        run(QStringLiteral("xdotool"), { "mousemove", x, y, "click", "3" });
-        menu = waitUntil([&] { return visibleWindows(pid).size() == hidden + 1; }, 4000);
-    }
-    QVERIFY2(menu, "no tray menu");
+    run(QStringLiteral("xdotool"), { "mousemove", x, y, "click", "3" });
+    QVERIFY2(waitState([](const QJsonObject &o) { return o.value("trayMenuShown").toBool(); }), "no tray menu");
+    QVERIFY(waitUntil([&] { return visibleWindows(pid).size() == hidden + 1; }));
     run(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("Escape") });
-    QVERIFY(waitUntil([&] { return visibleWindows(pid).size() == hidden; }, 5000));
+    QVERIFY(waitState([](const QJsonObject &o) { return !o.value("trayMenuShown").toBool(); }));
 
     // A double click shows the window again.
     run(QStringLiteral("xdotool"), { "mousemove", x, y, "click", "--repeat", "2", "--delay", "80", "1" });
+    QVERIFY(waitState([](const QJsonObject &o) { return o.value("visible").toBool(); }));
+
+    // Visible: a right click opens nothing (the left clicks before it keep it
+    // from counting as a double click). The hot key after it is handled after
+    // the click, so a menu from the click would be up by then.
+    run(QStringLiteral("xdotool"), { "click", "3" });
+    run(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("F8") });
+    QVERIFY(waitState([](const QJsonObject &o) { return !o.value("visible").toBool(); }));
+    QVERIFY(!state().value("trayMenuShown").toBool());
+    run(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("F8") });
     QVERIFY(waitState([](const QJsonObject &o) { return o.value("visible").toBool(); }));
 }
 

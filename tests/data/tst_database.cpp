@@ -4,6 +4,7 @@
 // transactions and two programs writing one database.
 #include "DataFixture.h"
 #include "common/LogCategories.h"
+#include "common/Numbers.h"
 #include "data/DbMessage.h"
 #include "data/Statements.h"
 
@@ -46,6 +47,7 @@ private slots:
         QTest::newRow("quote") << "7\"; DROP TABLE Users; --" << false << "";
         QTest::newRow("hex") << "0x10" << false << "";
         QTest::newRow("non-ASCII digits") << QString::fromUtf8("٣") << false << "";
+        QTest::newRow("group separator") << "1 000" << false << "";
     }
 
     void periodTableFromText()
@@ -55,6 +57,8 @@ private slots:
         QFETCH(QString, name);
         const auto t = PeriodTable::fromText(text);
         QCOMPARE(bool(t), valid);
+        // Clients and tasks are numbered as users are.
+        QCOMPARE(Numbers::registerNumber(text).has_value(), valid);
         if (t) {
             QCOMPARE(t->name(), name);
             QCOMPARE(t->backupName(), name + "Backup");

@@ -100,7 +100,7 @@ void TstSyncWindow::driveTheWindow()
     }
     SyncFixture::add(f.other, 3, b);
     QStringList asked;
-    w.onAsk = [&](const QString &caption, const QString &text) {
+    w.onAsk = [&](const QString &caption, const QString &) {
         asked << caption;
         return false;
     };

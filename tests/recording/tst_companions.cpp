@@ -347,6 +347,8 @@ void TestCompanions::shortcutsDockAndButtons()
     QCOMPARE(bar.geometry(), QRect(269, 200, 32, 186));
     main.setGeometry(50, 60, 200, 186);
     QTRY_COMPARE(bar.geometry(), QRect(19, 60, 32, 186));
+    main.resize(200, 230); // a resize alone moves nothing, and is followed too
+    QTRY_COMPARE(bar.geometry(), QRect(19, 60, 32, 230));
 
     // Each button lies inside the bar, has its hint, and fires only its own signal.
     auto *b = bar.findChild<QToolButton *>(button);

@@ -112,6 +112,7 @@ TfrmMain::TfrmMain(const Clock &clock, QWidget *parent)
     m_logic.setUpgradeMessages(this);
     m_hotKey = new GlobalHotKey(this);
     connect(m_hotKey, &GlobalHotKey::activated, this, &TfrmMain::hotKeyMessage);
+    connect(m_hotKey, &GlobalHotKey::repeated, this, &TfrmMain::writeStateFile);
 
     tmrKeepCurrent.setInterval(1000);
     connect(&tmrKeepCurrent, &QTimer::timeout, this, [this] { m_logic.tmrKeepCurrentTimer(); });
@@ -292,6 +293,14 @@ void TfrmMain::buildMenus()
 
     pmnuTray = new QMenu(this);
     pmnuTray->setObjectName(QStringLiteral("pmnuTray"));
+    connect(pmnuTray, &QMenu::aboutToShow, this, [this] {
+        m_trayMenuShown = true;
+        writeStateFile();
+    });
+    connect(pmnuTray, &QMenu::aboutToHide, this, [this] {
+        m_trayMenuShown = false;
+        writeStateFile();
+    });
     entry(pmnuTray, "Visastatus1", tr("Status"), QString(), &TfrmMain::Visastatus1Click);
     QAction *quit = pmnuTray->addAction(tr("Avsluta"));
     quit->setObjectName(QStringLiteral("Avsluta1"));
@@ -531,6 +540,9 @@ void TfrmMain::writeStateFile()
         { QStringLiteral("minimized"), isMinimized() || m_minimizedByUs }, { QStringLiteral("width"), width() },
         { QStringLiteral("hotKey"), m_hotKey ? m_hotKey->key() : 0 },
         { QStringLiteral("hotKeyAvailable"), m_hotKey && m_hotKey->available() },
+        { QStringLiteral("hotKeyPresses"), m_hotKey ? m_hotKey->presses() : 0 },
+        { QStringLiteral("hotKeyRepeats"), m_hotKey ? m_hotKey->repeats() : 0 },
+        { QStringLiteral("trayMenuShown"), m_trayMenuShown },
         { QStringLiteral("trayAvailable"), QSystemTrayIcon::isSystemTrayAvailable() } };
     const QPoint startStop = m_ui->btnStartStop->mapToGlobal(m_ui->btnStartStop->rect().center());
     o.insert(QStringLiteral("startStopX"), startStop.x());

@@ -109,6 +109,7 @@ public:
     QAction *m_englishEntry = nullptr;
     QAction *m_swedishEntry = nullptr;
     QAction *m_aboutEntry = nullptr;
+    bool m_trayMenuShown = false; // for the state file
     QColorDialog *cdColors = nullptr; // built by colorDialog() when first needed
     QColorDialog *colorDialog();
     // What the controls show now, so that a refresh touches only what changed.

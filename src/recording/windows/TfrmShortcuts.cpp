@@ -5,6 +5,7 @@
 #include "platform/Borderless.h"
 #include "platform/ScreenGuard.h"
 #include "recording/windows/CompanionIcons.h"
+#include "recording/windows/DockFollower.h"
 #include "ui_TfrmShortcuts.h"
 
 TfrmShortcuts::TfrmShortcuts(QWidget *mainWindow, QWidget *parent)
@@ -33,8 +34,7 @@ TfrmShortcuts::TfrmShortcuts(QWidget *mainWindow, QWidget *parent)
     }
     connect(ui->btnExit, &QToolButton::clicked, this, &TfrmShortcuts::closeClicked);
 
-    Timer1.setInterval(100);
-    connect(&Timer1, &QTimer::timeout, this, &TfrmShortcuts::dock);
+    new DockFollower(this, mainWindow, [this] { dock(); });
 }
 
 TfrmShortcuts::~TfrmShortcuts() = default;
@@ -59,13 +59,6 @@ void TfrmShortcuts::showEvent(QShowEvent *e)
 {
     dock();
     QWidget::showEvent(e);
-    Timer1.start();
-}
-
-void TfrmShortcuts::hideEvent(QHideEvent *e)
-{
-    Timer1.stop();
-    QWidget::hideEvent(e);
 }
 
 void TfrmShortcuts::paintEvent(QPaintEvent *e)

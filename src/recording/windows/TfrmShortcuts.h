@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -32,11 +31,9 @@ signals:
 
 protected:
     void showEvent(QShowEvent *e) override;
-    void hideEvent(QHideEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
 
 private:
     std::unique_ptr<Ui::TfrmShortcuts> ui;
     QPointer<QWidget> m_main;
-    QTimer Timer1;
 };

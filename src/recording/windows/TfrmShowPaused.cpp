@@ -6,6 +6,7 @@
 #include "recording/MainLogic.h"
 #include "recording/PausedPeriods.h"
 #include "recording/windows/CompanionIcons.h"
+#include "recording/windows/DockFollower.h"
 #include "ui_TfrmShowPaused.h"
 
 #include <QApplication>
@@ -33,8 +34,7 @@ TfrmShowPaused::TfrmShowPaused(MainLogic &logic, QWidget *mainWindow, QWidget *p
 
     connect(ui->btnExit, &QToolButton::clicked, this, &QWidget::close);
     connect(ui->btnHelp, &QPushButton::clicked, this, &TfrmShowPaused::btnHelpClick);
-    Timer1.setInterval(100);
-    connect(&Timer1, &QTimer::timeout, this, &TfrmShowPaused::dock);
+    new DockFollower(this, mainWindow, [this] { dock(); });
 }
 
 TfrmShowPaused::~TfrmShowPaused() = default;
@@ -98,18 +98,6 @@ void TfrmShowPaused::jump(int number)
     if (!target)
         return;
     m_logic.JumpTo(target->client, target->task);
-}
-
-void TfrmShowPaused::showEvent(QShowEvent *e)
-{
-    QWidget::showEvent(e);
-    Timer1.start();
-}
-
-void TfrmShowPaused::hideEvent(QHideEvent *e)
-{
-    Timer1.stop();
-    QWidget::hideEvent(e);
 }
 
 void TfrmShowPaused::paintEvent(QPaintEvent *e)

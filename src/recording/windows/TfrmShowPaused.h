@@ -4,7 +4,6 @@
 
 #include <QPointer>
 #include <QStringList>
-#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -41,8 +40,6 @@ public:
     void jump(int number);
 
 protected:
-    void showEvent(QShowEvent *e) override;
-    void hideEvent(QHideEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -54,7 +51,6 @@ private:
     QPointer<QWidget> m_main;
     QString m_userCaption;
     QList<PausedPeriods::Entry> m_entries; // the blocks shown, in their order
-    QTimer Timer1;
     Tfrmhelp *m_help = nullptr;
     std::unique_ptr<Tfrmhelp> m_ownHelp;
 };
