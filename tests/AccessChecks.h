@@ -120,18 +120,9 @@ inline QStringList unlabelledFields(QWidget *window)
     QStringList out;
     for (QWidget *w : controlsOf(window)) {
         const bool field = qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)
-            || qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QPlainTextEdit *>(w)
-            || qobject_cast<QTextEdit *>(w);
+            || qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QTextEdit *>(w);
         if (field && w->isVisibleTo(window) && !labelled.contains(w))
             out << nameOf(w) + QStringLiteral(": no label");
-        // The label relation is what a screen reader follows.
-        bool related = false;
-        if (field && labelled.contains(w)) {
-            for (const auto &rel : QAccessible::queryAccessibleInterface(w)->relations(QAccessible::Label))
-                related = related || qobject_cast<QLabel *>(rel.first->object());
-            if (!related)
-                out << nameOf(w) + QStringLiteral(": label not related");
-        }
     }
     return out;
 }

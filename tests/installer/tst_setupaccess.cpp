@@ -51,8 +51,7 @@ void press(QWidget &w, const char *name)
 QStringList findings(QWidget &w)
 {
     QStringList out;
-    out << unnamedControls(&w) << unlabelledFields(&w) << tabProblems(&w) << mnemonicClashes(&w)
-        << withoutMnemonic(&w);
+    out << unnamedControls(&w) << unlabelledFields(&w) << tabProblems(&w) << mnemonicClashes(&w) << withoutMnemonic(&w);
     return out;
 }
 
@@ -99,8 +98,8 @@ class TestSetupAccess : public QObject {
         if (state == State::Ready)
             return;
         press(w, "btnNext");
-        QCOMPARE(nb->currentIndex(),
-            int(state == State::Failed ? Installer::TfrmMain::Copying : Installer::TfrmMain::Done));
+        QCOMPARE(
+            nb->currentIndex(), int(state == State::Failed ? Installer::TfrmMain::Copying : Installer::TfrmMain::Done));
     }
 
 private slots:

@@ -49,18 +49,16 @@ private slots:
         QTest::addColumn<QPoint>("expected");
         const QList<QRect> both { kLeft, kRight };
         // The window is 400 x 300.
-        QTest::newRow("right monitor removed") << both << QPoint(2200, 300) << QList<QRect> { kLeft }
-                                               << QPoint(1520, 300);
-        QTest::newRow("left monitor removed, window at its top left")
-            << QList<QRect> { QRect(-1280, -200, 1280, 1024), kLeft } << QPoint(-1280, -200)
-            << QList<QRect> { kLeft } << QPoint(0, 0);
+        QTest::newRow("right monitor removed")
+            << both << QPoint(2200, 300) << QList<QRect> { kLeft } << QPoint(1520, 300);
+        QTest::newRow("left monitor removed, window at its top left") << QList<QRect> { QRect(-1280, -200, 1280, 1024),
+            kLeft } << QPoint(-1280, -200) << QList<QRect> { kLeft } << QPoint(0, 0);
         QTest::newRow("right monitor smaller, window beyond its new corner")
             << both << QPoint(2800, 900) << QList<QRect> { kLeft, QRect(1920, 0, 1024, 768) } << QPoint(2544, 468);
         QTest::newRow("right monitor smaller, window over its new edge")
             << both << QPoint(2600, 100) << QList<QRect> { kLeft, QRect(1920, 0, 1024, 768) } << QPoint(2544, 100);
-        QTest::newRow("only screen, lower resolution")
-            << QList<QRect> { kLeft } << QPoint(1500, 700) << QList<QRect> { QRect(0, 0, 1280, 720) }
-            << QPoint(880, 420);
+        QTest::newRow("only screen, lower resolution") << QList<QRect> { kLeft } << QPoint(1500, 700)
+                                                       << QList<QRect> { QRect(0, 0, 1280, 720) } << QPoint(880, 420);
         QTest::newRow("a panel takes the bottom of the screen")
             << QList<QRect> { kLeft } << QPoint(100, 1000 - 300 + 60) << QList<QRect> { QRect(0, 0, 1920, 1040) }
             << QPoint(100, 740);
