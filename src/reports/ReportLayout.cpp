@@ -54,7 +54,9 @@ double lineHeightOf(const QFont &font)
 constexpr int kWidestRows = 8;
 constexpr double kSmallestPoints = 4;
 // A wrapped column keeps room for about this many characters.
-constexpr double kReadableChars = 12;
+constexpr double kReadableChars = 20;
+// Without wrapping the fonts may be this much of the size wrapping allows.
+constexpr double kUnbrokenShare = 0.9;
 // Rounding of measured widths.
 constexpr double kSlack = 1e-6;
 
@@ -162,25 +164,39 @@ void ReportLayout::build()
     // searched on the widest rows of each column, then checked on all rows.
     const ReportFontPair original = m_fonts;
     const double originalTotals = m_totalsPoints;
-    auto fitsAt = [&](double points, const QList<QList<int>> *rows) {
+    auto fitsAt = [&](double points, const QList<QList<int>> *rows, bool wrap) {
         capFonts(original, originalTotals, points);
         measureColumns(rows, nullptr);
         position();
-        return fitsPage() || wrapToFit();
+        return fitsPage() || (wrap && wrapToFit());
+    };
+    // The largest size that fits, with wrapping or without.
+    auto largest = [&](bool wrap) {
+        double fits = kSmallestPoints;
+        double tooLarge
+            = std::max({ original.title.font.pointSizeF(), original.data.font.pointSizeF(), originalTotals });
+        if (!fitsAt(fits, &widest, wrap))
+            return 0.0;
+        while (tooLarge - fits > 0.25) {
+            const double mid = (fits + tooLarge) / 2;
+            (fitsAt(mid, &widest, wrap) ? fits : tooLarge) = mid;
+        }
+        return std::floor(fits * 4) / 4;
     };
     m_reduced = true;
-    double fits = kSmallestPoints;
-    double tooLarge = std::max({ original.title.font.pointSizeF(), original.data.font.pointSizeF(), originalTotals });
-    if (!fitsAt(fits, &widest)) {
-        fitsAt(fits, nullptr); // as small as it gets; the columns run over the edge
+    const double wrapping = largest(true);
+    if (wrapping == 0) {
+        fitsAt(kSmallestPoints, nullptr, true); // as small as it gets; the columns run over the edge
         return;
     }
-    while (tooLarge - fits > 0.25) {
-        const double mid = (fits + tooLarge) / 2;
-        (fitsAt(mid, &widest) ? fits : tooLarge) = mid;
-    }
-    for (double points = std::floor(fits * 4) / 4; !fitsAt(points, nullptr) && points > kSmallestPoints;)
+    // Lines unbroken are worth a slightly smaller size.
+    const double whole = largest(false);
+    const bool wrap = whole < wrapping * kUnbrokenShare;
+    double points = wrap ? wrapping : whole;
+    while (!fitsAt(points, nullptr, wrap) && points > kSmallestPoints)
         points = qMax(kSmallestPoints, points - 0.5);
+    if (!fitsPage())
+        fitsAt(points, nullptr, true);
 }
 
 void ReportLayout::measureColumns(const QList<QList<int>> *rows, QList<QList<int>> *widestRows)
@@ -263,7 +279,7 @@ bool ReportLayout::fitsPage() const
 bool ReportLayout::wrapToFit()
 {
     // The text columns share what the others leave, the widest giving up
-    // room first; each keeps its title and a dozen characters.
+    // room first; each keeps its title and room for some twenty characters, so that words stay whole.
     QList<int> texts;
     double others = 2 - kGap;
     for (int k = 0; k < m_columns.size(); ++k) {
