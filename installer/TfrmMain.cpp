@@ -96,6 +96,16 @@ void TfrmMain::showPage(int page)
     m_ui->nbMain->setCurrentIndex(page);
     m_ui->btnPrior->setEnabled(page >= Agreement && page <= Ready);
     updateNext();
+    // The keyboard goes to the page's first control, on a page without one to Next.
+    QWidget *shown = m_ui->nbMain->currentWidget();
+    for (QWidget *w = shown->nextInFocusChain(); w && shown->isAncestorOf(w); w = w->nextInFocusChain()) {
+        if (w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    if (m_ui->btnNext->isEnabled())
+        m_ui->btnNext->setFocus(Qt::TabFocusReason);
 }
 
 void TfrmMain::updateNext()

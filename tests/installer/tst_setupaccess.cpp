@@ -206,12 +206,16 @@ private slots:
             QTest::keyClicks(field, text);
         };
 
+        // Each page hands the keyboard to its first control, or to Next.
+        QCOMPARE(QApplication::focusWidget(), get<QWidget>(w, "btnNext"));
         alt(Qt::Key_N);
         QTRY_COMPARE(nb->currentIndex(), int(Installer::TfrmMain::Agreement));
+        QCOMPARE(QApplication::focusWidget(), get<QWidget>(w, "memAgreement"));
         alt(Qt::Key_A);
         QTRY_VERIFY(get<QCheckBox>(w, "cbAccept")->isChecked());
         enter();
         QCOMPARE(nb->currentIndex(), int(Installer::TfrmMain::Choices));
+        QCOMPARE(QApplication::focusWidget(), get<QWidget>(w, "edInstallFolder"));
         alt(Qt::Key_W);
         QCOMPARE(QApplication::focusWidget(), get<QLineEdit>(w, "edInstallFolder"));
         type(f.installFolder());
@@ -221,6 +225,7 @@ private slots:
         enter();
         QCOMPARE(messages, QStringList());
         QCOMPARE(nb->currentIndex(), int(Installer::TfrmMain::Ready));
+        QCOMPARE(QApplication::focusWidget(), get<QWidget>(w, "btnNext"));
         // Back and on again by Alt keys.
         alt(Qt::Key_B);
         QTRY_COMPARE(nb->currentIndex(), int(Installer::TfrmMain::Choices));
