@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -95,6 +96,16 @@ void TfrmMain::showPage(int page)
     m_ui->nbMain->setCurrentIndex(page);
     m_ui->btnPrior->setEnabled(page >= Agreement && page <= Ready);
     updateNext();
+    // The keyboard goes to the page's first control, on a page without one to Next.
+    QWidget *shown = m_ui->nbMain->currentWidget();
+    for (QWidget *w = shown->nextInFocusChain(); w && shown->isAncestorOf(w); w = w->nextInFocusChain()) {
+        if (w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    if (m_ui->btnNext->isEnabled())
+        m_ui->btnNext->setFocus(Qt::TabFocusReason);
 }
 
 void TfrmMain::updateNext()
@@ -183,6 +194,8 @@ void TfrmMain::install()
         m_ui->lblCopying->setText(QStringLiteral("The installation failed. Horvo is not completely installed."));
         m_ui->lblInstallError->setText(m_result.error);
         m_ui->lblInstallError->show();
+        // The only control left: a screen reader reads the reason from it.
+        m_ui->lblInstallError->setFocus();
         message(kCaption, QStringLiteral("The installation failed.\n\n%1").arg(m_result.error), true);
         return;
     }
@@ -228,12 +241,27 @@ void TfrmMain::CorelButton2Click()
 
 void TfrmMain::rbFirstInstallClick()
 {
-    m_ui->lbldbPath->setText(QStringLiteral("Put database here:"));
+    m_ui->lbldbPath->setText(QStringLiteral("Put &database here:"));
 }
 
 void TfrmMain::rbConnectClick()
 {
-    m_ui->lbldbPath->setText(QStringLiteral("Path to existing database:"));
+    m_ui->lbldbPath->setText(QStringLiteral("Path to existing &database:"));
+}
+
+void TfrmMain::keyPressEvent(QKeyEvent *event)
+{
+    // Enter works as in a dialog: the focused button, else the wizard's way on.
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (auto *focused = qobject_cast<QPushButton *>(QApplication::focusWidget()); focused && isAncestorOf(focused))
+        focused->click();
+    else if (m_ui->btnNext->isEnabled())
+        m_ui->btnNext->click();
+    else if (m_ui->btnFinish->isVisible())
+        m_ui->btnFinish->click();
 }
 
 void TfrmMain::closeEvent(QCloseEvent *event)

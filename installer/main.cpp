@@ -2,6 +2,8 @@
 // HorvoInstaller: the wizard is the program's only window.
 #include "installer/TfrmMain.h"
 
+#include "platform/Accessibility.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
@@ -11,6 +13,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("HorvoInstaller"));
+    InstallAccessibility(app);
     // The installer speaks English; the database checks it shares with Horvo
     // say their errors through Horvo's English module beside it.
     QTranslator english;

@@ -2000,7 +2000,7 @@ Change the paused time and try again.</translation>
         </message>
         <message>
             <source>Sta&amp;ndardvärden vid start:</source>
-            <translation>Default values</translation>
+            <translation>Default &amp;values</translation>
         </message>
         <message>
             <source>När programmet startas så är dessa värden förinställda</source>

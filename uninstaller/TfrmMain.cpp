@@ -5,6 +5,7 @@
 #include "common/Hourglass.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
@@ -22,6 +23,8 @@ TfrmMain::TfrmMain(QWidget *parent)
     m_ui->setupUi(this);
     connect(m_ui->Button1, &QPushButton::clicked, this, &TfrmMain::Button1Click);
     connect(m_ui->Button2, &QPushButton::clicked, this, &TfrmMain::Button2Click);
+    // "No" is the default: Enter alone never removes anything.
+    m_ui->Button2->setFocus();
     setFixedSize(sizeHint().expandedTo(QSize(289, 150)));
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -36,7 +39,7 @@ void TfrmMain::Button1Click()
     m_ui->Label3->hide();
     m_ui->Label4->hide();
     m_ui->Button1->hide();
-    m_ui->Button2->setText(QStringLiteral("Close"));
+    m_ui->Button2->setText(QStringLiteral("&Close"));
     m_ui->Button2->setEnabled(false);
     layout()->activate();
     repaint();
@@ -60,6 +63,20 @@ void TfrmMain::Button1Click()
 void TfrmMain::Button2Click()
 {
     close();
+}
+
+void TfrmMain::keyPressEvent(QKeyEvent *event)
+{
+    // Enter works as in a dialog: the focused button, else "No" (later "Close").
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    auto *focused = qobject_cast<QPushButton *>(QApplication::focusWidget());
+    if (!focused || !isAncestorOf(focused))
+        focused = m_ui->Button2;
+    if (focused->isEnabled())
+        focused->click();
 }
 
 void TfrmMain::message(const QString &text)

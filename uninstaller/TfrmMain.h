@@ -28,6 +28,9 @@ public:
     void Button1Click();
     void Button2Click();
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void message(const QString &text);
 

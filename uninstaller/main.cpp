@@ -2,12 +2,15 @@
 // HorvoUninstall: its window is the program's only window.
 #include "uninstaller/TfrmMain.h"
 
+#include "platform/Accessibility.h"
+
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("HorvoUninstall"));
+    InstallAccessibility(app);
     app.setApplicationDisplayName(QStringLiteral("Avinstallera Horvo"));
     Uninstaller::TfrmMain frmMain;
     frmMain.show();

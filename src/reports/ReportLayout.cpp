@@ -10,6 +10,9 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -47,6 +50,39 @@ double lineHeightOf(const QFont &font)
     return QFontMetricsF(font, fineDevice()).lineSpacing() * kDesignDpi / kMeasureDpi;
 }
 
+// Rows measured for each column while smaller fonts are tried.
+constexpr int kWidestRows = 8;
+constexpr double kSmallestPoints = 4;
+// A wrapped column keeps room for about this many characters.
+constexpr double kReadableChars = 20;
+// Without wrapping the fonts may be this much of the size wrapping allows.
+constexpr double kUnbrokenShare = 0.9;
+// Rounding of measured widths.
+constexpr double kSlack = 1e-6;
+
+// The lines of a text broken to a width on a device: between words, and
+// inside a word only where it is longer than the width.
+QStringList wrappedLines(const QString &text, const QFont &font, const QPaintDevice &device, double width)
+{
+    QTextLayout layout(text, font, &device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        QString part = text.mid(line.textStart(), line.textLength());
+        while (!part.isEmpty() && part.back().isSpace())
+            part.chop(1);
+        lines << part;
+    }
+    layout.endLayout();
+    if (lines.isEmpty())
+        lines << QString();
+    return lines;
+}
+
 QFont headerFont(bool bold)
 {
     QFont f(QStringLiteral("Arial"), 10);
@@ -74,6 +110,8 @@ ReportFont ReportLayout::totalsFont() const
     ReportFont totals = m_fonts.title;
     if (!m_storedFonts) {
         totals.font = headerFont(false);
+        if (m_totalsPoints != totals.font.pointSizeF())
+            totals.font.setPointSizeF(m_totalsPoints);
         totals.color = Qt::black;
     }
     return totals;
@@ -101,47 +139,197 @@ QString ReportLayout::printDateLine() const
 void ReportLayout::build()
 {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
-    double left = 2;
     for (int c = 0; c < PreCol::Count; ++c) {
         if (!m_content.visible[c])
             continue;
         Column col;
         col.preCol = c;
         col.caption = m_content.captions.value(c);
-        double widest = 0;
+        col.rightAligned = c == PreCol::Worked || c == PreCol::Price || c == PreCol::Fee;
         col.lines.reserve(m_content.rows.size());
         for (const auto &row : m_content.rows) {
             QString t = row[c];
             t.replace(lineBreak, QStringLiteral(" "));
-            widest = qMax(widest, measure(t));
             col.lines.append(t);
+        }
+        m_columns.append(col);
+    }
+    QList<QList<int>> widest;
+    measureColumns(nullptr, &widest);
+    position();
+    if (fitsPage() || wrapToFit())
+        return;
+
+    // Smaller fonts, the largest first, down to one common size: the size is
+    // searched on the widest rows of each column, then checked on all rows.
+    const ReportFontPair original = m_fonts;
+    const double originalTotals = m_totalsPoints;
+    auto fitsAt = [&](double points, const QList<QList<int>> *rows, bool wrap) {
+        capFonts(original, originalTotals, points);
+        measureColumns(rows, nullptr);
+        position();
+        return fitsPage() || (wrap && wrapToFit());
+    };
+    // The largest size that fits, with wrapping or without.
+    auto largest = [&](bool wrap) {
+        double fits = kSmallestPoints;
+        double tooLarge
+            = std::max({ original.title.font.pointSizeF(), original.data.font.pointSizeF(), originalTotals });
+        if (!fitsAt(fits, &widest, wrap))
+            return 0.0;
+        while (tooLarge - fits > 0.25) {
+            const double mid = (fits + tooLarge) / 2;
+            (fitsAt(mid, &widest, wrap) ? fits : tooLarge) = mid;
+        }
+        return std::floor(fits * 4) / 4;
+    };
+    m_reduced = true;
+    const double wrapping = largest(true);
+    if (wrapping == 0) {
+        fitsAt(kSmallestPoints, nullptr, true); // as small as it gets; the columns run over the edge
+        return;
+    }
+    // Lines unbroken are worth a slightly smaller size.
+    const double whole = largest(false);
+    const bool wrap = whole < wrapping * kUnbrokenShare;
+    double points = wrap ? wrapping : whole;
+    while (!fitsAt(points, nullptr, wrap) && points > kSmallestPoints)
+        points = qMax(kSmallestPoints, points - 0.5);
+    if (!fitsPage())
+        fitsAt(points, nullptr, true);
+}
+
+void ReportLayout::measureColumns(const QList<QList<int>> *rows, QList<QList<int>> *widestRows)
+{
+    const QFont totals = totalsFont().font;
+    if (widestRows)
+        widestRows->clear();
+    for (int k = 0; k < m_columns.size(); ++k) {
+        Column &col = m_columns[k];
+        double widest = 0;
+        if (rows) {
+            for (int r : rows->at(k))
+                widest = qMax(widest, measure(col.lines[r]));
+        } else {
+            // The widest few rows, kept for trying smaller fonts.
+            QList<std::pair<double, int>> top;
+            for (int r = 0; r < col.lines.size(); ++r) {
+                const double w = measure(col.lines[r]);
+                widest = qMax(widest, w);
+                if (widestRows && (top.size() < kWidestRows || w > top.last().first)) {
+                    top.insert(std::upper_bound(top.begin(), top.end(), std::make_pair(w, r),
+                                   [](const auto &a, const auto &b) { return a.first > b.first; }),
+                        std::make_pair(w, r));
+                    if (top.size() > kWidestRows)
+                        top.removeLast();
+                }
+            }
+            if (widestRows) {
+                QList<int> indices;
+                for (const auto &t : top)
+                    indices << t.second;
+                widestRows->append(indices);
+            }
         }
         // The title is measured in the font it prints in, and the totals in
         // theirs, so that neither runs into the next column.
         widest = qMax(widest, widthOf(m_fonts.title.font, col.caption));
-        if (c == PreCol::Worked)
-            widest = qMax(widest, widthOf(totalsFont().font, m_content.totalTime));
-        else if (c == PreCol::Fee)
-            widest = qMax(widest, widthOf(totalsFont().font, m_content.totalFee));
-        col.left = left;
+        if (col.preCol == PreCol::Worked)
+            widest = qMax(widest, widthOf(totals, m_content.totalTime));
+        else if (col.preCol == PreCol::Fee)
+            widest = qMax(widest, widthOf(totals, m_content.totalFee));
+        col.content = widest;
         col.width = widest + kGap;
+        col.wrapped = false;
+    }
+}
+
+void ReportLayout::position()
+{
+    m_totTimeRight = 304 + 50;
+    m_totFeeRight = 440 + 50;
+    double left = 2;
+    for (Column &col : m_columns) {
+        col.left = left;
         left += col.width;
-        if (c == PreCol::Worked || c == PreCol::Price || c == PreCol::Fee) {
+        if (col.rightAligned) {
             // Numbers, their title and their total end at one right edge.
-            col.rightAligned = true;
-            col.textRight = col.left + widest;
-            if (c == PreCol::Worked)
+            col.textRight = col.left + col.content;
+            if (col.preCol == PreCol::Worked)
                 m_totTimeRight = col.textRight;
-            else if (c == PreCol::Fee)
+            else if (col.preCol == PreCol::Fee)
                 m_totFeeRight = col.textRight;
         }
-        m_columns.append(col);
     }
     // Without their columns the totals keep their design places, but one
     // never runs into "Totalt" or into the other.
-    const double labelEnd = 8 + widthOf(totalsFont().font, rptText(QT_TRANSLATE_NOOP("TfrmRpt1", "Totalt")));
-    m_totTimeRight = qMax(m_totTimeRight, labelEnd + kGap + widthOf(totalsFont().font, m_content.totalTime));
-    m_totFeeRight = qMax(m_totFeeRight, m_totTimeRight + kGap + widthOf(totalsFont().font, m_content.totalFee));
+    const QFont totals = totalsFont().font;
+    const double labelEnd = 8 + widthOf(totals, rptText(QT_TRANSLATE_NOOP("TfrmRpt1", "Totalt")));
+    m_totTimeRight = qMax(m_totTimeRight, labelEnd + kGap + widthOf(totals, m_content.totalTime));
+    m_totFeeRight = qMax(m_totFeeRight, m_totTimeRight + kGap + widthOf(totals, m_content.totalFee));
+}
+
+bool ReportLayout::fitsPage() const
+{
+    // The gap after the last column may end beyond the page.
+    const double end = m_columns.isEmpty() ? 0 : m_columns.last().left + m_columns.last().width - kGap;
+    return end <= kPageWidth + kSlack && m_totFeeRight <= kPageWidth + kSlack && m_totTimeRight <= kPageWidth + kSlack;
+}
+
+bool ReportLayout::wrapToFit()
+{
+    // The text columns share what the others leave, the widest giving up
+    // room first; each keeps its title and room for some twenty characters, so that words stay whole.
+    QList<int> texts;
+    double others = 2 - kGap;
+    for (int k = 0; k < m_columns.size(); ++k) {
+        if (!m_columns[k].rightAligned && m_columns[k].preCol != PreCol::Date)
+            texts << k;
+        else
+            others += m_columns[k].width;
+    }
+    if (texts.isEmpty())
+        return false;
+    const double room = kPageWidth - others;
+    const double readable
+        = kReadableChars * QFontMetricsF(m_fonts.data.font, fineDevice()).averageCharWidth() * kDesignDpi / kMeasureDpi;
+    QList<double> least;
+    double needed = 0, widest = 0;
+    for (int k : texts) {
+        const Column &col = m_columns[k];
+        least << qMin(col.width, qMax(widthOf(m_fonts.title.font, col.caption), readable) + kGap);
+        needed += least.last();
+        widest = qMax(widest, col.width);
+    }
+    if (needed > room)
+        return false;
+    auto widthAt = [&](int i, double cap) { return qMax(least[i], qMin(m_columns[texts[i]].width, cap)); };
+    double lo = 0, hi = widest;
+    for (int step = 0; step < 60; ++step) {
+        const double cap = (lo + hi) / 2;
+        double total = 0;
+        for (int i = 0; i < texts.size(); ++i)
+            total += widthAt(i, cap);
+        (total <= room ? lo : hi) = cap;
+    }
+    for (int i = 0; i < texts.size(); ++i) {
+        Column &col = m_columns[texts[i]];
+        const double w = widthAt(i, lo);
+        col.wrapped = w < col.width;
+        col.width = w;
+    }
+    position();
+    return fitsPage();
+}
+
+void ReportLayout::capFonts(const ReportFontPair &original, double totalsPoints, double points)
+{
+    m_fonts = original;
+    for (QFont *f : { &m_fonts.title.font, &m_fonts.data.font }) {
+        if (f->pointSizeF() > points)
+            f->setPointSizeF(points);
+    }
+    m_totalsPoints = qMin(totalsPoints, points);
 }
 
 void ReportLayout::setupPage(QPagedPaintDevice &device)
@@ -232,7 +420,7 @@ int ReportLayout::paint(QPainter &p, const QPaintDevice &device, const std::func
     auto rowHeight = [&](int r) {
         double h = lineHeight;
         for (const Column &c : m_columns) {
-            if (c.rightAligned || c.left >= kPageWidth)
+            if (c.rightAligned || c.wrapped || c.left >= kPageWidth)
                 continue;
             const double w = qMin(c.width, kPageWidth - c.left) * s;
             if (dataMetrics.horizontalAdvance(c.lines[r]) <= w)
@@ -248,8 +436,18 @@ int ReportLayout::paint(QPainter &p, const QPaintDevice &device, const std::func
     const double top = dataTop();
     const double totalBand = totalHeight();
     double y = top;
+    QList<QStringList> wrapped(m_columns.size());
+    const bool anyWrapped = std::any_of(m_columns.begin(), m_columns.end(), [](const Column &c) { return c.wrapped; });
     for (int r = 0; r < rows; ++r) {
-        const double h = rowHeight(r);
+        int lines = 1;
+        for (int k = 0; k < m_columns.size(); ++k) {
+            const Column &c = m_columns[k];
+            if (c.wrapped) {
+                wrapped[k] = wrappedLines(c.lines[r], m_fonts.data.font, device, (c.width - kGap) * s);
+                lines = qMax(lines, int(wrapped[k].size()));
+            }
+        }
+        const double h = qMax(rowHeight(r), lines * lineHeight);
         if (y + h > pageHeight && y > top) {
             newPage();
             ++pages;
@@ -259,7 +457,7 @@ int ReportLayout::paint(QPainter &p, const QPaintDevice &device, const std::func
         p.setFont(m_fonts.data.font);
         p.setPen(m_fonts.data.color);
         for (const Column &c : m_columns) {
-            if (c.left >= kPageWidth)
+            if (c.left >= kPageWidth || c.wrapped)
                 continue;
             if (c.rightAligned) {
                 p.drawText(rect(0, y, c.textRight, h), Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, c.lines[r]);
@@ -268,7 +466,29 @@ int ReportLayout::paint(QPainter &p, const QPaintDevice &device, const std::func
                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, c.lines[r]);
             }
         }
-        y += h;
+        // Wrapped cells line by line: a row taller than a page goes on over
+        // the next one.
+        double lineTop = y;
+        bool pageTurned = false;
+        for (int line = 0; anyWrapped && line < lines; ++line) {
+            if (lineTop + lineHeight > pageHeight && lineTop > top) {
+                newPage();
+                ++pages;
+                header();
+                lineTop = top;
+                pageTurned = true;
+                p.setFont(m_fonts.data.font);
+                p.setPen(m_fonts.data.color);
+            }
+            for (int k = 0; k < m_columns.size(); ++k) {
+                const Column &c = m_columns[k];
+                if (c.wrapped && line < wrapped[k].size())
+                    p.drawText(rect(c.left, lineTop, c.width - kGap, lineHeight),
+                        Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, wrapped[k][line]);
+            }
+            lineTop += lineHeight;
+        }
+        y = pageTurned ? lineTop : y + h;
     }
 
     if (y + totalBand > pageHeight) {

@@ -34,6 +34,10 @@ struct ReportContent {
 // numbers, their title and their total end at one right edge. The page header repeats on
 // every page; the total line stands at the bottom of the last page. The same
 // painting goes to a printer, its preview and a PDF file.
+// Columns wider together than the page are never cut: the widest text
+// columns (name, task, client, note) wrap their lines; when even that leaves
+// too little room, the largest of the report's fonts are made smaller, down
+// to one common size, until every column fits.
 class ReportLayout {
 public:
     static constexpr double kPageWidth = 838.0;
@@ -50,6 +54,8 @@ public:
         double width = 0;
         bool rightAligned = false;
         double textRight = 0; // right edge of right-aligned texts
+        bool wrapped = false; // lines broken to the width (less the gap)
+        double content = 0; // widest text (title and totals included)
     };
 
     // fonts: the stored report fonts, or nullopt for the layout's own fonts.
@@ -60,7 +66,9 @@ public:
     QString printDateLine() const; // empty when the print date is off
     double totalTimeRight() const { return m_totTimeRight; }
     double totalFeeRight() const { return m_totFeeRight; }
+    // The fonts as printed: the stored ones, or smaller when the page needed it.
     const ReportFontPair &fonts() const { return m_fonts; }
+    bool fontsReduced() const { return m_reduced; }
 
     // Width of a text as printed in the data font, in design units.
     double measure(const QString &text) const;
@@ -79,11 +87,20 @@ public:
 
 private:
     void build();
+    // Widths from the widest texts: of `rows` only (per column) when given;
+    // `widestRows` receives each column's widest few rows.
+    void measureColumns(const QList<QList<int>> *rows, QList<QList<int>> *widestRows);
+    void position();
+    bool fitsPage() const;
+    bool wrapToFit();
+    void capFonts(const ReportFontPair &original, double totalsPoints, double points);
     ReportFont totalsFont() const; // the title font, or Arial 10 pt without stored fonts
 
     ReportContent m_content;
     ReportFontPair m_fonts;
     bool m_storedFonts = false;
+    bool m_reduced = false;
+    double m_totalsPoints = 10; // the totals' size without stored fonts
     QList<Column> m_columns;
     double m_totTimeRight = 304 + 50;
     double m_totFeeRight = 440 + 50;

@@ -3,28 +3,24 @@
 // languages: by keyboard alone and through a screen reader's eyes.
 #include "recording/RecordingFixture.h"
 
+#include "AccessChecks.h"
+
 #include "app/AppWindows.h"
 #include "platform/Accessibility.h"
 #include "platform/Hints.h"
 #include "recording/windows/TfrmMain.h"
 
-#include <QAbstractButton>
-#include <QAbstractItemView>
-#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
-#include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTranslator>
 #include <memory>
 
 namespace {
+
+using namespace AccessChecks;
 
 // The program's own windows (Qt's colour, file and message dialogs are not).
 QList<QWidget *> horvoWindows()
@@ -35,70 +31,6 @@ QList<QWidget *> horvoWindows()
             out << w;
     }
     return out;
-}
-
-QString nameOf(const QWidget *w)
-{
-    return w->window()->metaObject()->className() + QStringLiteral("::") + w->objectName() + QLatin1Char('(')
-        + QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(')');
-}
-
-// Parts of a control that are worked through it: the text field of an, the arrows of a spin box.
-// editable list, the arrows of a spin box, the corner button of a grid.
-bool partOfAnother(const QWidget *w)
-{
-    return (qobject_cast<const QLineEdit *>(w) && qobject_cast<const QComboBox *>(w->parentWidget()))
-        || qobject_cast<const QAbstractSpinBox *>(w->parentWidget())
-        || qobject_cast<const QAbstractItemView *>(w->parentWidget());
-}
-
-// Tab reaches the chosen one of a group of radio choices; the arrow keys the others.
-QList<QWidget *> radioGroupOf(QWidget *w)
-{
-    auto *radio = qobject_cast<QRadioButton *>(w);
-    if (!radio || !radio->autoExclusive())
-        return { w };
-    QList<QWidget *> out;
-    for (QRadioButton *r : w->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly)) {
-        if (r->autoExclusive())
-            out << r;
-    }
-    return out;
-}
-
-QList<QWidget *> controlsOf(QWidget *window)
-{
-    QList<QWidget *> out;
-    for (QWidget *w : window->findChildren<QWidget *>()) {
-        if (w->window() == window && IsInteractive(w) && !partOfAnother(w))
-            out << w;
-    }
-    return out;
-}
-
-bool tabReachable(const QWidget *w)
-{
-    return w->isVisibleTo(w->window()) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
-}
-
-// The control the focus widget belongs to (an editable list's text field
-// belongs to the list, a cell editor to its grid).
-QWidget *ownerIn(const QList<QWidget *> &controls, QWidget *focus)
-{
-    for (QWidget *w = focus; w; w = w->parentWidget()) {
-        if (controls.contains(w))
-            return w;
-    }
-    return nullptr;
-}
-
-QAbstractItemView *gridOf(QWidget *w)
-{
-    for (; w && !w->isWindow(); w = w->parentWidget()) {
-        if (auto *v = qobject_cast<QAbstractItemView *>(w))
-            return v;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -156,14 +88,8 @@ private slots:
     {
         QStringList unnamed;
         int checked = 0;
-        for (QWidget *window : horvoWindows()) {
-            for (QWidget *w : controlsOf(window)) {
-                QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
-                ++checked;
-                if (!a || a->text(QAccessible::Name).trimmed().isEmpty())
-                    unnamed << nameOf(w) + QLatin1Char('[') + w->accessibleName() + QLatin1Char(']');
-            }
-        }
+        for (QWidget *window : horvoWindows())
+            unnamed << unnamedControls(window, &checked);
         QVERIFY2(checked > 100, qPrintable(QString::number(checked)));
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1String(", "))));
     }
@@ -209,41 +135,8 @@ private slots:
     void tabReachesEveryControl()
     {
         QStringList problems;
-        for (QWidget *window : horvoWindows()) {
-            const QList<QWidget *> controls = controlsOf(window);
-            QList<QWidget *> expected;
-            for (QWidget *w : controls) {
-                if (tabReachable(w))
-                    expected << w;
-            }
-            if (expected.isEmpty())
-                continue;
-            window->activateWindow();
-            QApplication::setActiveWindow(window);
-            expected.first()->setFocus(Qt::TabFocusReason);
-            QSet<QWidget *> reached;
-            for (int i = 0; i < expected.size() * 2 + 2; ++i) {
-                QWidget *focus = QApplication::focusWidget();
-                if (!focus || focus->window() != window) {
-                    problems << QStringLiteral("%1: focus lost").arg(window->metaObject()->className());
-                    break;
-                }
-                if (QWidget *owner = ownerIn(controls, focus))
-                    reached.insert(owner);
-                QAbstractItemView *grid = gridOf(focus);
-                QTest::keyClick(focus, Qt::Key_Tab);
-                QWidget *next = QApplication::focusWidget();
-                if (grid && next && gridOf(next) == grid && expected.size() > 1)
-                    problems << nameOf(grid) + QStringLiteral(": Tab stays in the grid");
-            }
-            for (QWidget *w : expected) {
-                bool groupReached = false;
-                for (QWidget *member : radioGroupOf(w))
-                    groupReached = groupReached || reached.contains(member);
-                if (!groupReached)
-                    problems << nameOf(w) + QStringLiteral(": not reached by Tab");
-            }
-        }
+        for (QWidget *window : horvoWindows())
+            problems << tabProblems(window);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1String(", "))));
     }
 
@@ -294,40 +187,8 @@ private slots:
     void mnemonicsAreDistinct()
     {
         QStringList clashes;
-        auto check = [&clashes](const QString &where, const QStringList &texts) {
-            QHash<QString, QString> seen;
-            for (const QString &t : texts) {
-                const QString key = QKeySequence::mnemonic(t).toString();
-                if (key.isEmpty())
-                    continue;
-                if (seen.contains(key))
-                    clashes << QStringLiteral("%1: %2 in \"%3\" and \"%4\"").arg(where, key, seen.value(key), t);
-                seen.insert(key, t);
-            }
-        };
-        for (QWidget *window : horvoWindows()) {
-            QStringList texts;
-            for (QWidget *w : window->findChildren<QWidget *>()) {
-                if (w->window() != window || !w->isVisibleTo(window))
-                    continue;
-                if (auto *b = qobject_cast<QAbstractButton *>(w))
-                    texts << b->text();
-                else if (auto *l = qobject_cast<QLabel *>(w); l && l->buddy())
-                    texts << l->text();
-                else if (auto *g = qobject_cast<QGroupBox *>(w))
-                    texts << g->title();
-            }
-            check(QString::fromLatin1(window->metaObject()->className()), texts);
-            for (QMenu *menu : window->findChildren<QMenu *>()) {
-                QStringList entries;
-                for (QAction *a : menu->actions()) {
-                    if (a->isVisible())
-                        entries << a->text();
-                }
-                check(QString::fromLatin1(window->metaObject()->className()) + QLatin1Char('/') + menu->objectName(),
-                    entries);
-            }
-        }
+        for (QWidget *window : horvoWindows())
+            clashes << mnemonicClashes(window);
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1String("; "))));
     }
 };

@@ -102,11 +102,11 @@ void TestSetupWindows::wizardInstalls()
     shot(w, QStringLiteral("inst_1_agreement"));
     ui->btnNext->click();
     QCOMPARE(ui->nbMain->currentIndex(), int(Installer::TfrmMain::Choices));
-    QCOMPARE(ui->lbldbPath->text(), QStringLiteral("Where should the database be installer?"));
+    QCOMPARE(ui->lbldbPath->text(), QStringLiteral("Where should the &database be installer?"));
     ui->rbConnect->click();
-    QCOMPARE(ui->lbldbPath->text(), QStringLiteral("Path to existing database:"));
+    QCOMPARE(ui->lbldbPath->text(), QStringLiteral("Path to existing &database:"));
     ui->rbFirstInstall->click();
-    QCOMPARE(ui->lbldbPath->text(), QStringLiteral("Put database here:"));
+    QCOMPARE(ui->lbldbPath->text(), QStringLiteral("Put &database here:"));
 
     // Back and forth keeps the entries.
     ui->edInstallFolder->setText(f.path(QStringLiteral("opt/Horvo")));
@@ -309,7 +309,7 @@ void TestSetupWindows::uninstallerNoThenYes()
     QCOMPARE(ui->Label1->text(), QStringLiteral("Click Close to exit."));
     QVERIFY(!ui->Button1->isVisible());
     QVERIFY(!ui->Label2->isVisible());
-    QCOMPARE(ui->Button2->text(), QStringLiteral("Close"));
+    QCOMPARE(ui->Button2->text(), QStringLiteral("&Close"));
     QVERIFY(ui->Button2->isEnabled());
     QVERIFY(!QFileInfo::exists(f.installFolder()));
     shot(w, QStringLiteral("uninst_1_done"));

@@ -67,14 +67,19 @@ void TestLanguage::moduleFile()
 }
 
 // Every text of the program has its English translation, so no window shows
-// a Swedish text in an English session.
+// a Swedish text in an English session; a text with an Alt key keeps one.
 void TestLanguage::englishModuleIsComplete()
 {
+    auto hasMnemonic = [](QString text) {
+        text.remove(QLatin1String("&&"));
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        return at >= 0 && at + 1 < text.size() && text.at(at + 1).isLetterOrNumber();
+    };
     QFile ts(QStringLiteral(HORVO_SOURCE_DIR "/lang/Horvo_en.ts"));
     QVERIFY(ts.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&ts);
     QString context, source;
-    QStringList untranslated;
+    QStringList untranslated, withoutKey;
     int messages = 0;
     while (!xml.atEnd()) {
         xml.readNext();
@@ -90,11 +95,14 @@ void TestLanguage::englishModuleIsComplete()
             const QString text = xml.readElementText();
             if (type == QLatin1String("unfinished") || (text.isEmpty() && !source.isEmpty()))
                 untranslated << context + QLatin1String(": ") + source;
+            else if (hasMnemonic(source) && !hasMnemonic(text))
+                withoutKey << context + QLatin1String(": ") + text;
         }
     }
     QVERIFY(!xml.hasError());
     QVERIFY(messages > 300);
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
+    QVERIFY2(withoutKey.isEmpty(), qPrintable(withoutKey.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestLanguage)

@@ -10,8 +10,11 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <QtTest>
+#include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -23,6 +26,7 @@ public:
         int page;
         QRectF rect;
         QString text;
+        QPointF baseline;
     };
     QList<Item> items;
     int page = 0;
@@ -39,7 +43,7 @@ public:
     void drawLines(const QLineF *, int) override { }
     void drawTextItem(const QPointF &p, const QTextItem &t) override
     {
-        items.append({ page, QRectF(p.x(), p.y() - t.ascent(), t.width(), t.ascent() + t.descent()), t.text() });
+        items.append({ page, QRectF(p.x(), p.y() - t.ascent(), t.width(), t.ascent() + t.descent()), t.text(), p });
     }
     Type type() const override { return QPaintEngine::User; }
 };
@@ -79,6 +83,9 @@ protected:
         return 0;
     }
 };
+
+// What a layout had to do to fit the page.
+enum Fit { Any, Untouched, Wrapped, Reduced };
 
 } // namespace
 
@@ -197,13 +204,17 @@ private slots:
     }
 
     // Whatever fonts the fonts window stores, up to the largest it offers,
-    // no two texts of a page overlap, numbers end where their title ends,
-    // and the two totals stand apart.
+    // and however long the notes: no text leaves the printable page, no two
+    // texts of a page overlap, every column prints its texts in full and in
+    // order, numbers end where their title ends, and the two totals stand
+    // apart. What did not fit was wrapped, or printed smaller.
     void fontsNeverOverlap_data()
     {
         QTest::addColumn<QFont>("title");
         QTest::addColumn<QFont>("data");
         QTest::addColumn<bool>("english");
+        QTest::addColumn<bool>("longNotes");
+        QTest::addColumn<int>("fit");
         auto font = [](int points, bool bold, bool italic, bool underline) {
             QFont f(QStringLiteral("Arial"), points);
             f.setBold(bold);
@@ -213,19 +224,31 @@ private slots:
         };
         const QFont designTitle = ReportFonts::defaults().title.font;
         const QFont designData = ReportFonts::defaults().data.font;
-        QTest::newRow("design fonts") << designTitle << designData << false;
-        QTest::newRow("design fonts, English") << designTitle << designData << true;
-        QTest::newRow("14 pt bold titles") << font(14, true, false, false) << designData << false;
+        QTest::newRow("design fonts") << designTitle << designData << false << false << int(Untouched);
+        QTest::newRow("design fonts, English") << designTitle << designData << true << false << int(Untouched);
+        QTest::newRow("14 pt bold titles") << font(14, true, false, false) << designData << false << false << int(Any);
         QTest::newRow("small data, large titles")
-            << font(36, true, true, true) << font(6, false, false, false) << false;
-        QTest::newRow("largest titles and data") << font(72, true, true, true) << font(72, true, true, false) << false;
-        QTest::newRow("largest, English") << font(72, true, false, false) << font(72, false, false, false) << true;
+            << font(36, true, true, true) << font(6, false, false, false) << false << false << int(Any);
+        QTest::newRow("largest titles and data")
+            << font(72, true, true, true) << font(72, true, true, false) << false << false << int(Reduced);
+        QTest::newRow("largest, English")
+            << font(72, true, false, false) << font(72, false, false, false) << true << false << int(Reduced);
+        QTest::newRow("largest titles, design data")
+            << font(72, true, false, false) << designData << false << false << int(Reduced);
+        QTest::newRow("design titles, largest data")
+            << designTitle << font(72, false, false, false) << true << false << int(Reduced);
+        QTest::newRow("long notes") << designTitle << designData << false << true << int(Wrapped);
+        QTest::newRow("long notes, English") << designTitle << designData << true << true << int(Wrapped);
+        QTest::newRow("long notes, largest fonts")
+            << font(72, true, false, false) << font(72, false, false, false) << false << true << int(Reduced);
     }
     void fontsNeverOverlap()
     {
         QFETCH(QFont, title);
         QFETCH(QFont, data);
         QFETCH(bool, english);
+        QFETCH(bool, longNotes);
+        QFETCH(int, fit);
         QTranslator tr;
         if (english) {
             QVERIFY(tr.load(QStringLiteral(HORVO_BUILD_DIR "/Horvo.enu")));
@@ -234,6 +257,16 @@ private slots:
         ReportsFixture f;
         ReportContent c = content(f, 14, false);
         c.captions = ReportSelection::captions(QStringLiteral("SEK"));
+        if (longNotes) {
+            const QString words = QStringLiteral("Genomgång av förslaget med kunden, ändringar i avtalet och "
+                                                 "planering av nästa steg tillsammans med projektgruppen. ");
+            for (int i = 0; i < c.rows.size(); i += 3)
+                c.rows[i][PreCol::Note] = words.repeated(1 + i % 4).trimmed();
+            // One word longer than any column: broken inside the word.
+            c.rows[1][PreCol::Note] = QStringLiteral("https://example.org/") + QString(160, QLatin1Char('x'));
+            c.rows[2][PreCol::Client]
+                = QStringLiteral("Uppdragsgivare med ett mycket långt namn och ännu längre tillägg AB");
+        }
         ReportFontPair fonts;
         fonts.title.font = title;
         fonts.data.font = data;
@@ -271,6 +304,37 @@ private slots:
         QCOMPARE(page.engine.page + 1, pages);
         QVERIFY(items.size() > 20);
 
+        bool wrapped = false;
+        for (const auto &col : layout.columns())
+            wrapped = wrapped || col.wrapped;
+        if (fit == Untouched || fit == Wrapped) {
+            QVERIFY(!layout.fontsReduced());
+            QCOMPARE(layout.fonts().title.font, title);
+            QCOMPARE(layout.fonts().data.font, data);
+            QCOMPARE(wrapped, fit == Wrapped);
+        } else if (fit == Reduced) {
+            QVERIFY(layout.fontsReduced());
+            // Made smaller, but still for reading.
+            QVERIFY2(layout.fonts().data.font.pointSizeF() >= qMin(8.0, data.pointSizeF()),
+                qPrintable(QString::number(layout.fonts().data.font.pointSizeF())));
+            QVERIFY(layout.fonts().title.font.pointSizeF() < title.pointSizeF()
+                || layout.fonts().data.font.pointSizeF() < data.pointSizeF());
+        }
+
+        // Every text on the printable page.
+        QStringList outside;
+        const QRectF printable = QRectF(0, 0, page.width(), page.height()).adjusted(-0.5, -0.5, 0.5, 0.5);
+        for (const auto &item : items) {
+            if (!printable.contains(item.rect))
+                outside << QStringLiteral("\"%1\" at %2,%3 %4x%5")
+                               .arg(item.text)
+                               .arg(item.rect.x())
+                               .arg(item.rect.y())
+                               .arg(item.rect.width())
+                               .arg(item.rect.height());
+        }
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.mid(0, 8).join(QLatin1String("; "))));
+
         QStringList overlaps;
         for (int i = 0; i < items.size(); ++i) {
             for (int j = i + 1; j < items.size(); ++j) {
@@ -283,19 +347,44 @@ private slots:
         }
         QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.mid(0, 8).join(QLatin1String("; "))));
 
-        // Numbers end at the right edge of their title (on the page).
+        // Each column prints all its texts in full and in row order, within its own width.
         const double s = page.width() / ReportLayout::kPageWidth;
+        const double dataTop = layout.dataTop() * s - 2;
+        const double totalTop = page.height() - layout.totalHeight() * s - 1;
+        auto bare = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); };
+        for (const auto &col : layout.columns()) {
+            const double left = col.left * s - 1.5, right = (col.left + col.width) * s + 1.5;
+            QList<TextRecorder::Item> in;
+            for (const auto &item : items) {
+                if (item.rect.top() >= dataTop && item.rect.left() >= left && item.rect.right() <= right
+                    && !(item.page == pages - 1 && item.rect.top() >= totalTop))
+                    in << item;
+            }
+            std::stable_sort(in.begin(), in.end(), [](const auto &a, const auto &b) {
+                return std::tuple(a.page, qRound(a.baseline.y()), a.baseline.x())
+                    < std::tuple(b.page, qRound(b.baseline.y()), b.baseline.x());
+            });
+            QString printed;
+            for (const auto &item : in)
+                printed += bare(item.text);
+            QCOMPARE(printed, bare(col.lines.join(QString())));
+        }
+
+        // Numbers end at the right edge of their title (on the page).
         for (const auto &col : layout.columns()) {
             if (!col.rightAligned || col.left + col.width > ReportLayout::kPageWidth)
                 continue;
-            const double left = col.left * s, right = (col.left + col.width) * s;
+            // Texts print a little wider at the page's 300 dpi than measured: a
+            // right-aligned title may begin in the gap before its column.
+            const double left = col.left * s - qMax(3.0, ReportLayout::kGap * s / 2),
+                         right = (col.left + col.width) * s;
             double titleRight = -1;
             int numbers = 0;
             QStringList seen;
             for (const auto &item : items) {
                 if (item.text == col.caption)
                     seen << QStringLiteral("%1..%2").arg(item.rect.left()).arg(item.rect.right());
-                if (item.rect.left() < left - 3 || item.rect.right() > right + 3)
+                if (item.rect.left() < left || item.rect.right() > right + 3)
                     continue;
                 if (item.text == col.caption)
                     titleRight = item.rect.right();
@@ -304,7 +393,7 @@ private slots:
                 qPrintable(
                     col.caption + QStringLiteral(" in %1..%2 at ").arg(left).arg(right) + seen.join(QLatin1Char(' '))));
             for (const auto &item : items) {
-                if (item.rect.left() < left - 3 || item.rect.right() > right + 3 || !col.lines.contains(item.text))
+                if (item.rect.left() < left || item.rect.right() > right + 3 || !col.lines.contains(item.text))
                     continue;
                 ++numbers;
                 QVERIFY2(qAbs(item.rect.right() - titleRight) < 1.5,
