@@ -39,6 +39,17 @@ QStringList tasksForClient(TDatabase &db, std::optional<int> client)
     return labelsOf(*q, QStringLiteral("Namn"));
 }
 
+QString user(TDatabase &db, int userNr)
+{
+    auto q = NewQuery(db);
+    q->SetSQL(Sql::UserByNr());
+    q->ParamInteger(QStringLiteral("P1"), userNr);
+    q->Open();
+    if (q->Eof())
+        return QString();
+    return EntryLabel::make(q->FieldText(QStringLiteral("FullNamn")), q->FieldText(QStringLiteral("Nr")));
+}
+
 QStringList users(TDatabase &db)
 {
     return of(db, Sql::UsersLabels(), QStringLiteral("FullNamn"));

@@ -15,4 +15,6 @@ QStringList tasks(TDatabase &db);
 // The tasks offered with a client: its own and the general ones; only the
 // general ones without a client.
 QStringList tasksForClient(TDatabase &db, std::optional<int> client);
+// The label of the user with this number; empty when there is none.
+QString user(TDatabase &db, int userNr);
 } // namespace RegisterLabels

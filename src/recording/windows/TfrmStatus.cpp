@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recording/windows/TfrmStatus.h"
 
+#include "recording/StatusPlace.h"
+
 #include "platform/Borderless.h"
 #include "platform/ScreenGuard.h"
-#include "settings/Registry.h"
-#include "settings/SettingsKeys.h"
 
 #include "ui_TfrmStatus.h"
 #include <QScreen>
@@ -58,9 +58,6 @@ void TfrmStatus::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
     raise();
-    auto reg = NewRegistry();
-    if (!reg->OpenKey(Keys::Settings, true))
-        return;
     QPoint at = pos();
     // Until the user has placed it, the strip sits at the bottom right of the
     // screen, clear of the main window.
@@ -71,9 +68,9 @@ void TfrmStatus::showEvent(QShowEvent *e)
         }
         m_placed = true;
     }
-    if (const auto x = reg->ReadInteger(Val::PosStatX))
+    if (const auto x = StatusPlace::storedX())
         at.setX(*x);
-    if (const auto y = reg->ReadInteger(Val::PosStatY))
+    if (const auto y = StatusPlace::storedY())
         at.setY(*y);
     at = ScreenGuard::visiblePosition(this, at);
     if (at != pos())
@@ -84,13 +81,8 @@ void TfrmStatus::closeEvent(QCloseEvent *e)
 {
     // Only a window on show has a place worth keeping; closing a hidden one
     // (the main window's close routine does so) must not overwrite it.
-    if (isVisible()) {
-        auto reg = NewRegistry();
-        if (reg->OpenKey(Keys::Settings, true)) {
-            reg->WriteInteger(Val::PosStatX, x());
-            reg->WriteInteger(Val::PosStatY, y());
-        }
-    }
+    if (isVisible())
+        StatusPlace::save(pos()); // a refusal costs only the place, and is logged
     QWidget::closeEvent(e);
 }
 

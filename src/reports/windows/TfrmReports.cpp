@@ -10,9 +10,7 @@
 #include "common/StringTable.h"
 #include "common/windows/PickerSections.h"
 #include "data/DbError.h"
-#include "data/Query.h"
 #include "data/RegisterLabels.h"
-#include "data/Statements.h"
 #include "reports/CorrectionsLogic.h"
 #include "reports/PreListModel.h"
 #include "reports/ReportOptions.h"
@@ -364,12 +362,7 @@ void TfrmReports::Redigeradennaperiod1Click()
     QString label;
     try {
         // By number: two users may share the first name the list shows.
-        auto q = NewQuery(m_db);
-        q->SetSQL(Sql::UserByNr());
-        q->ParamInteger(QStringLiteral("P1"), row.userNr);
-        q->Open();
-        if (!q->Eof())
-            label = EntryLabel::make(q->FieldText(QStringLiteral("FullNamn")), q->FieldText(QStringLiteral("Nr")));
+        label = RegisterLabels::user(m_db, row.userNr);
     } catch (const std::exception &e) {
         showDbError(e);
         return;
