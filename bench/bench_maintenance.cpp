@@ -9,6 +9,7 @@
 //
 //   bench/bench_maintenance [periods] [runs]
 #include "BenchData.h"
+#include "BenchTiming.h"
 #include "common/Password.h"
 #include "data/Query.h"
 #include "data/SqliteTools.h"
@@ -35,25 +36,8 @@ struct QuietUi : SyncUi {
     bool preview(const QString &, const SyncPreview &, const QString &, const SyncPreview &) override { return true; }
 };
 
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v.at(v.size() / 2);
-}
-
-// Runs prepare (not timed) and work (timed) runs times; the median in ms.
-double measure(int runs, const std::function<void()> &prepare, const std::function<void()> &work)
-{
-    QList<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        prepare();
-        QElapsedTimer t;
-        t.start();
-        work();
-        ms << t.nsecsElapsed() / 1e6;
-    }
-    return median(ms);
-}
+using BenchTiming::measure;
+using BenchTiming::median;
 
 void line(const char *what, double ms, double baseline)
 {

@@ -11,6 +11,7 @@
 // with the root page of a period table overwritten (its rows are found
 // outside the table and put back).
 #include "BenchData.h"
+#include "BenchTiming.h"
 #include "data/SqliteTools.h"
 
 #include <QCoreApplication>
@@ -29,24 +30,8 @@
 
 namespace {
 
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v.at(v.size() / 2);
-}
-
-double measure(int runs, const std::function<void()> &prepare, const std::function<void()> &work)
-{
-    QList<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        prepare();
-        QElapsedTimer t;
-        t.start();
-        work();
-        ms << t.nsecsElapsed() / 1e6;
-    }
-    return median(ms);
-}
+using BenchTiming::measure;
+using BenchTiming::median;
 
 double cpuMs()
 {
