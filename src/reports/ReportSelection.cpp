@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 std::array<QString, PreCol::Count> PreList::cells(qsizetype row) const
 {
@@ -146,8 +147,39 @@ namespace {
     // Columns of Sql::PreListRows.
     enum { cIn, cTask, cClient, cTotal, cCost, cNote };
 
+    // Hands the rows read so far to control->page: a small first page, then
+    // pages growing twice as large, so that a window shows the first rows at
+    // once and adds the rest in a few steps.
+    class Pager {
+    public:
+        Pager(PreList &out, const PreListProgress *control)
+            : m_out(out)
+            , m_control(control && control->page ? control : nullptr)
+        {
+        }
+        void rowAdded()
+        {
+            if (m_control && m_out.rows.size() >= m_next)
+                flush();
+        }
+        void flush()
+        {
+            if (!m_control || (m_out.rows.isEmpty() && m_out.texts.size() == m_textsSent))
+                return;
+            m_control->page(std::exchange(m_out.rows, {}), m_out.texts.mid(m_textsSent));
+            m_textsSent = m_out.texts.size();
+            m_next = std::min<qsizetype>(m_next * 2, 1 << 19);
+        }
+
+    private:
+        PreList &m_out;
+        const PreListProgress *m_control;
+        qsizetype m_next = 1000;
+        qsizetype m_textsSent = 0;
+    };
+
     bool addRows(TQuery &q, const User &user, quint32 userText, const ReportCriteria &c, PreList &out, TextTable &texts,
-        const PreListProgress *control)
+        const PreListProgress *control, double &feeSum, Pager &pager)
     {
         const quint32 deleted = texts.intern(QCoreApplication::translate("TfrmReports", "(Borttagen)"));
         // The last names seen: rows of one user mostly repeat a few of them.
@@ -198,7 +230,9 @@ namespace {
             r.text[PreCol::Fee] = texts.fee(r.fee);
             r.note = row.text(cNote);
             out.minuteSum += int(minutes);
+            feeSum += r.fee;
             out.rows.append(std::move(r));
+            pager.rowAdded();
             return true;
         });
         return !stopped;
@@ -293,6 +327,8 @@ PreList build(TDatabase &db, const ReportCriteria &c, const PreListProgress *con
     PreList out;
     out.visible = visibleColumns(c);
     TextTable texts(out.texts, c.hoursAndMinutes);
+    Pager pager(out, control);
+    double feeSum = 0; // in the order of the rows
     const QList<User> users = usersOf(db, c);
     for (int i = 0; i < users.size() && out.complete; ++i) {
         const User &user = users.at(i);
@@ -303,7 +339,7 @@ PreList build(TDatabase &db, const ReportCriteria &c, const PreListProgress *con
                 auto q = NewQuery(db);
                 q->SetSQL(Sql::PreListBackupRows(table));
                 bindDays(*q, c);
-                out.complete = addRows(*q, user, userText, c, out, texts, control);
+                out.complete = addRows(*q, user, userText, c, out, texts, control, feeSum, pager);
             } catch (const DbError &) {
                 // No backup table: this user has no archived periods.
             }
@@ -313,13 +349,11 @@ PreList build(TDatabase &db, const ReportCriteria &c, const PreListProgress *con
         auto q = NewQuery(db);
         q->SetSQL(Sql::PreListRows(table));
         bindDays(*q, c);
-        out.complete = addRows(*q, user, userText, c, out, texts, control);
+        out.complete = addRows(*q, user, userText, c, out, texts, control, feeSum, pager);
         if (control && control->progress)
             control->progress(i + 1, int(users.size()));
     }
-    double feeSum = 0;
-    for (const PreListRow &r : out.rows)
-        feeSum += r.fee;
+    pager.flush();
     out.totalTime = totalTimeText(out.minuteSum, c.hoursAndMinutes);
     out.totalFee = totalFeeText(feeSum);
     return out;
@@ -341,10 +375,10 @@ QList<int> sortOrder(const PreList &list, int column, bool descending)
             rank[i] = qint64(std::floor(DayCount::dateOnly(rows[i].start)));
     } else {
         // Distinct values: text positions, or the notes themselves.
-        QHash<QString, qint64> noteIds;
         QList<qint64> id(rows.size());
         QStringList distinct;
         if (column == PreCol::Note) {
+            QHash<QString, qint64> noteIds;
             for (qsizetype i = 0; i < rows.size(); ++i) {
                 auto it = noteIds.constFind(rows[i].note);
                 if (it == noteIds.constEnd()) {
@@ -354,15 +388,15 @@ QList<int> sortOrder(const PreList &list, int column, bool descending)
                 id[i] = *it;
             }
         } else {
-            QHash<quint32, qint64> textIds;
+            // Text positions are small numbers: a table, not a hash.
+            QList<qint64> textIds(list.texts.size(), -1);
             for (qsizetype i = 0; i < rows.size(); ++i) {
-                const quint32 t = rows[i].text[column];
-                auto it = textIds.constFind(t);
-                if (it == textIds.constEnd()) {
-                    it = textIds.insert(t, distinct.size());
-                    distinct.append(list.texts.at(t));
+                qint64 &t = textIds[rows[i].text[column]];
+                if (t < 0) {
+                    t = distinct.size();
+                    distinct.append(list.texts.at(rows[i].text[column]));
                 }
-                id[i] = *it;
+                id[i] = t;
             }
         }
         QList<SortCompare::Key> keys;
@@ -384,8 +418,23 @@ QList<int> sortOrder(const PreList &list, int column, bool descending)
         for (qsizetype i = 0; i < rows.size(); ++i)
             rank[i] = valueRank[id[i]];
     }
-    std::stable_sort(
-        order.begin(), order.end(), [&](int a, int b) { return descending ? rank[a] > rank[b] : rank[a] < rank[b]; });
+    const auto [lo, hi] = std::minmax_element(rank.cbegin(), rank.cend());
+    const qint64 span = *hi - *lo + 1;
+    if (span > 4 * rows.size() + 65536) {
+        std::stable_sort(order.begin(), order.end(),
+            [&](int a, int b) { return descending ? rank[a] > rank[b] : rank[a] < rank[b]; });
+        return order;
+    }
+    // Few distinct ranks for so many rows: counted into place, which keeps
+    // equal rows in their order as a stable sort does.
+    const qint64 base = *lo;
+    QList<qsizetype> next(span + 1, 0);
+    for (const qint64 v : rank)
+        ++next[(descending ? *hi - v : v - base) + 1];
+    for (qsizetype b = 1; b <= span; ++b)
+        next[b] += next[b - 1];
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        order[next[descending ? *hi - rank[i] : rank[i] - base]++] = int(i);
     return order;
 }
 

@@ -49,6 +49,11 @@ struct PreList {
 struct PreListProgress {
     std::function<void(int usersDone, int usersTotal)> progress;
     std::function<bool()> cancelled;
+    // When set, the rows leave the build in pages as they are read, so that a
+    // window can show the first ones at once: each page holds the rows read
+    // since the last page and the texts added to the text table since then.
+    // The list build returns then has no rows, the rest as usual.
+    std::function<void(QList<PreListRow> &&rows, QStringList &&newTexts)> page;
 };
 
 namespace ReportSelection {
