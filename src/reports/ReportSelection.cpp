@@ -144,8 +144,51 @@ namespace {
         return v == 0.0 ? 0.0 : v;
     }
 
-    // Columns of Sql::PreListRows.
+    // Columns of Sql::PreListPeriods.
     enum { cIn, cTask, cClient, cTotal, cCost, cNote };
+
+    // A task's or a client's name as the joins of Sql::PreListRows give it:
+    // null when no row has the period's number.
+    struct Name {
+        QString text;
+        bool null = false;
+        bool passes = true; // the criteria let it through
+        qint64 textIndex = -1; // in the text table, once it is needed
+    };
+
+    // The names by number, read once per build: each period then finds its
+    // names without a lookup in the database or a text made per row.
+    class Names {
+    public:
+        Names(TDatabase &db, const QString &sql, const std::optional<QString> &chosen)
+            : m_none { Name { QString(), true, !chosen || QString() == *chosen } }
+        {
+            auto q = NewQuery(db);
+            q->SetSQL(sql);
+            q->Stream([&](const TRow &r) {
+                // A number only matches a number (a text that is none matches nothing).
+                if (r.isNull(0) || !Numbers::parse(r.text(0)))
+                    return true;
+                Name n { r.text(1), r.isNull(1) };
+                n.passes = !chosen || n.text == *chosen;
+                m_byNr[r.number(0)].append(std::move(n));
+                return true;
+            });
+        }
+        // Every name of the number, in the joins' order: more than one when
+        // the number is held twice, as the joins then list the period twice.
+        QList<Name> &of(const TRow &row, int column)
+        {
+            if (row.isNull(column))
+                return m_none;
+            const auto it = m_byNr.find(row.number(column));
+            return it == m_byNr.end() ? m_none : *it;
+        }
+
+    private:
+        QHash<double, QList<Name>> m_byNr;
+        QList<Name> m_none;
+    };
 
     // Hands the rows read so far to control->page: a small first page, then
     // pages growing twice as large, so that a window shows the first rows at
@@ -178,14 +221,10 @@ namespace {
         qsizetype m_textsSent = 0;
     };
 
-    bool addRows(TQuery &q, const User &user, quint32 userText, const ReportCriteria &c, PreList &out, TextTable &texts,
-        const PreListProgress *control, double &feeSum, Pager &pager)
+    bool addRows(TQuery &q, const User &user, quint32 userText, PreList &out, TextTable &texts, Names &tasks,
+        Names &clients, const PreListProgress *control, double &feeSum, Pager &pager)
     {
         const quint32 deleted = texts.intern(QCoreApplication::translate("TfrmReports", "(Borttagen)"));
-        // The last names seen: rows of one user mostly repeat a few of them.
-        QString lastTask, lastClient;
-        quint32 lastTaskText = 0, lastClientText = 0;
-        bool haveTask = false, haveClient = false;
         int n = 0;
         bool stopped = false;
         q.Stream([&](const TRow &row) {
@@ -193,46 +232,44 @@ namespace {
                 stopped = true;
                 return false;
             }
-            const QString client = row.text(cClient);
-            const bool taskNull = row.isNull(cTask);
-            const QString task = row.text(cTask);
-            if (c.clientName && client != *c.clientName)
-                return true;
-            if (c.taskName && task != *c.taskName)
-                return true;
+            QList<Name> &taskNames = tasks.of(row, cTask);
+            QList<Name> &clientNames = clients.of(row, cClient);
             const DayTime total = row.number(cTotal);
             const double price = row.number(cCost);
             const qint64 minutes = DurationSeconds(0, total, 0) / 60;
-            PreListRow r;
-            r.userNr = user.nr;
-            r.start = row.number(cIn);
-            r.text[PreCol::Date] = texts.date(r.start);
-            r.text[PreCol::User] = userText;
-            if (taskNull) {
-                r.text[PreCol::Task] = deleted;
-            } else {
-                if (!haveTask || task != lastTask) {
-                    lastTask = task;
-                    lastTaskText = texts.intern(task);
-                    haveTask = true;
+            const DayTime start = row.number(cIn);
+            QString note;
+            bool noteRead = false;
+            for (Name &task : taskNames) {
+                if (!task.passes)
+                    continue;
+                if (task.textIndex < 0)
+                    task.textIndex = task.null ? deleted : texts.intern(task.text);
+                for (Name &client : clientNames) {
+                    if (!client.passes)
+                        continue;
+                    if (client.textIndex < 0)
+                        client.textIndex = texts.intern(client.text);
+                    if (!std::exchange(noteRead, true))
+                        note = row.text(cNote);
+                    PreListRow r;
+                    r.userNr = user.nr;
+                    r.start = start;
+                    r.text[PreCol::Date] = texts.date(start);
+                    r.text[PreCol::User] = userText;
+                    r.text[PreCol::Task] = quint32(task.textIndex);
+                    r.text[PreCol::Client] = quint32(client.textIndex);
+                    r.text[PreCol::Worked] = texts.worked(minutes);
+                    r.text[PreCol::Price] = texts.price(price);
+                    r.fee = feeOf(minutes, price);
+                    r.text[PreCol::Fee] = texts.fee(r.fee);
+                    r.note = note;
+                    out.minuteSum += int(minutes);
+                    feeSum += r.fee;
+                    out.rows.append(std::move(r));
+                    pager.rowAdded();
                 }
-                r.text[PreCol::Task] = lastTaskText;
             }
-            if (!haveClient || client != lastClient) {
-                lastClient = client;
-                lastClientText = texts.intern(client);
-                haveClient = true;
-            }
-            r.text[PreCol::Client] = lastClientText;
-            r.text[PreCol::Worked] = texts.worked(minutes);
-            r.text[PreCol::Price] = texts.price(price);
-            r.fee = feeOf(minutes, price);
-            r.text[PreCol::Fee] = texts.fee(r.fee);
-            r.note = row.text(cNote);
-            out.minuteSum += int(minutes);
-            feeSum += r.fee;
-            out.rows.append(std::move(r));
-            pager.rowAdded();
             return true;
         });
         return !stopped;
@@ -328,6 +365,8 @@ PreList build(TDatabase &db, const ReportCriteria &c, const PreListProgress *con
     out.visible = visibleColumns(c);
     TextTable texts(out.texts, c.hoursAndMinutes);
     Pager pager(out, control);
+    Names tasks(db, Sql::PreListTaskNames(), c.taskName);
+    Names clients(db, Sql::PreListClientNames(), c.clientName);
     double feeSum = 0; // in the order of the rows
     const QList<User> users = usersOf(db, c);
     for (int i = 0; i < users.size() && out.complete; ++i) {
@@ -337,9 +376,9 @@ PreList build(TDatabase &db, const ReportCriteria &c, const PreListProgress *con
         if (c.includeBackup) {
             try {
                 auto q = NewQuery(db);
-                q->SetSQL(Sql::PreListBackupRows(table));
+                q->SetSQL(Sql::PreListBackupPeriods(table));
                 bindDays(*q, c);
-                out.complete = addRows(*q, user, userText, c, out, texts, control, feeSum, pager);
+                out.complete = addRows(*q, user, userText, out, texts, tasks, clients, control, feeSum, pager);
             } catch (const DbError &) {
                 // No backup table: this user has no archived periods.
             }
@@ -347,9 +386,9 @@ PreList build(TDatabase &db, const ReportCriteria &c, const PreListProgress *con
         if (!out.complete)
             break;
         auto q = NewQuery(db);
-        q->SetSQL(Sql::PreListRows(table));
+        q->SetSQL(Sql::PreListPeriods(table));
         bindDays(*q, c);
-        out.complete = addRows(*q, user, userText, c, out, texts, control, feeSum, pager);
+        out.complete = addRows(*q, user, userText, out, texts, tasks, clients, control, feeSum, pager);
         if (control && control->progress)
             control->progress(i + 1, int(users.size()));
     }
