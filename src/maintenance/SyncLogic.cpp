@@ -64,9 +64,15 @@ double fifteenDigits(double v)
 {
     if (v == 0.0 || !std::isfinite(v))
         return v == 0.0 ? 0.0 : v;
+    // Most periods share a few prices: the last one is remembered.
+    thread_local double lastIn = 0.0, lastOut = 0.0;
+    if (v == lastIn)
+        return lastOut;
     char text[40];
     std::snprintf(text, sizeof text, "%.15g", v);
-    return std::strtod(text, nullptr);
+    lastIn = v;
+    lastOut = std::strtod(text, nullptr);
+    return lastOut;
 }
 
 // The values matchKey compares, kept as numbers: equal keys mean equal
@@ -215,29 +221,48 @@ std::optional<QList<SyncPeriod>> readPeriods(
 
 void match(QList<SyncPeriod> &mainRows, QList<SyncPeriod> &otherRows)
 {
-    // Positions of the main rows by the hash of their values, top first.
-    QHash<MatchKey, QList<qsizetype>> unpaired;
+    // The main rows chained by equal values, top first: each key keeps the
+    // first and last row of its chain not yet paired, next[] links them.
+    struct Chain {
+        qsizetype first, last;
+    };
+    QHash<MatchKey, Chain> unpaired;
     unpaired.reserve(mainRows.size());
-    for (qsizetype i = 0; i < mainRows.size(); ++i)
-        unpaired[MatchKey(mainRows.at(i))].append(i);
+    QList<qsizetype> next(mainRows.size(), -1);
+    for (qsizetype i = 0; i < mainRows.size(); ++i) {
+        MatchKey key(mainRows.at(i));
+        auto it = unpaired.find(key);
+        if (it == unpaired.end()) {
+            unpaired.emplace(std::move(key), Chain { i, i });
+        } else {
+            next[it->last] = i;
+            it->last = i;
+        }
+    }
 
     QList<bool> mainPaired(mainRows.size(), false);
     QList<bool> otherPaired(otherRows.size(), false);
+    qsizetype pairs = 0;
     for (qsizetype i = otherRows.size() - 1; i >= 0; --i) {
         const auto found = unpaired.find(MatchKey(otherRows.at(i)));
-        if (found == unpaired.end() || found->isEmpty())
+        if (found == unpaired.end() || found->first < 0)
             continue;
-        mainPaired[found->takeFirst()] = true;
+        mainPaired[found->first] = true;
+        found->first = next[found->first];
         otherPaired[i] = true;
+        ++pairs;
     }
 
-    auto keepUnpaired = [](QList<SyncPeriod> &rows, const QList<bool> &paired) {
+    auto keepUnpaired = [pairs](QList<SyncPeriod> &rows, const QList<bool> &paired) {
+        if (pairs == 0)
+            return;
         QList<SyncPeriod> left;
+        left.reserve(rows.size() - pairs);
         for (qsizetype i = 0; i < rows.size(); ++i) {
             if (!paired.at(i))
-                left.append(rows.at(i));
+                left.append(std::move(rows[i]));
         }
-        rows = left;
+        rows = std::move(left);
     };
     keepUnpaired(mainRows, mainPaired);
     keepUnpaired(otherRows, otherPaired);
@@ -476,8 +501,8 @@ bool SyncLogic::run(SyncUi &ui)
                 other.setDatabaseName(otherPath);
                 other.connect(TDatabase::Tables::Optional);
                 for (const int user : users) {
-                    if (const auto rows = Sync::readPeriods(other, user, &read->otherRead, &cancelled))
-                        otherRows += *rows;
+                    if (auto rows = Sync::readPeriods(other, user, &read->otherRead, &cancelled))
+                        otherRows += std::move(*rows);
                     else
                         missingOnOther.insert(user, labels.value(user));
                     if (cancelled)
@@ -489,8 +514,8 @@ bool SyncLogic::run(SyncUi &ui)
         });
         try {
             for (const int user : users) {
-                if (const auto rows = Sync::readPeriods(main, user, &read->mainRead, &cancelled))
-                    mainRows += *rows;
+                if (auto rows = Sync::readPeriods(main, user, &read->mainRead, &cancelled))
+                    mainRows += std::move(*rows);
                 else
                     missingOnMain.insert(user, labels.value(user));
                 if (cancelled)
