@@ -408,31 +408,42 @@ QList<int> sortOrder(const PreList &list, int column, bool descending)
 
     // Each row gets the rank of its cell among the column's distinct values,
     // ranked once with the list rule; rows then sort by rank alone.
-    QList<qint64> rank(rows.size());
+    QList<qint32> rank(rows.size());
     if (column == PreCol::Date) {
         for (qsizetype i = 0; i < rows.size(); ++i)
-            rank[i] = qint64(std::floor(DayCount::dateOnly(rows[i].start)));
+            rank[i] = qint32(std::clamp(std::floor(DayCount::dateOnly(rows[i].start)), -2e9, 2e9));
     } else {
         // Distinct values: text positions, or the notes themselves.
-        QList<qint64> id(rows.size());
+        QList<qint32> id(rows.size());
         QStringList distinct;
         if (column == PreCol::Note) {
-            QHash<QString, qint64> noteIds;
+            // Most notes are empty: they share one value without a lookup.
+            QHash<QString, qint32> noteIds;
+            qint32 emptyId = -1;
             for (qsizetype i = 0; i < rows.size(); ++i) {
-                auto it = noteIds.constFind(rows[i].note);
+                const QString &note = rows[i].note;
+                if (note.isEmpty()) {
+                    if (emptyId < 0) {
+                        emptyId = qint32(distinct.size());
+                        distinct.append(QString());
+                    }
+                    id[i] = emptyId;
+                    continue;
+                }
+                auto it = noteIds.constFind(note);
                 if (it == noteIds.constEnd()) {
-                    it = noteIds.insert(rows[i].note, distinct.size());
-                    distinct.append(rows[i].note);
+                    it = noteIds.insert(note, qint32(distinct.size()));
+                    distinct.append(note);
                 }
                 id[i] = *it;
             }
         } else {
             // Text positions are small numbers: a table, not a hash.
-            QList<qint64> textIds(list.texts.size(), -1);
+            QList<qint32> textIds(list.texts.size(), -1);
             for (qsizetype i = 0; i < rows.size(); ++i) {
-                qint64 &t = textIds[rows[i].text[column]];
+                qint32 &t = textIds[rows[i].text[column]];
                 if (t < 0) {
-                    t = distinct.size();
+                    t = qint32(distinct.size());
                     distinct.append(list.texts.at(rows[i].text[column]));
                 }
                 id[i] = t;
@@ -447,8 +458,8 @@ QList<int> sortOrder(const PreList &list, int column, bool descending)
         const auto cmp
             = [&](int a, int b) { return SortCompare::compare(keys[a], keys[b], SortCompare::Case::AsciiOnly); };
         std::stable_sort(byValue.begin(), byValue.end(), [&](int a, int b) { return cmp(a, b) < 0; });
-        QList<qint64> valueRank(distinct.size());
-        qint64 r = 0;
+        QList<qint32> valueRank(distinct.size());
+        qint32 r = 0;
         for (qsizetype i = 0; i < byValue.size(); ++i) {
             if (i > 0 && cmp(byValue[i - 1], byValue[i]) != 0)
                 ++r;
@@ -458,7 +469,7 @@ QList<int> sortOrder(const PreList &list, int column, bool descending)
             rank[i] = valueRank[id[i]];
     }
     const auto [lo, hi] = std::minmax_element(rank.cbegin(), rank.cend());
-    const qint64 span = *hi - *lo + 1;
+    const qint64 span = qint64(*hi) - *lo + 1;
     if (span > 4 * rows.size() + 65536) {
         std::stable_sort(order.begin(), order.end(),
             [&](int a, int b) { return descending ? rank[a] > rank[b] : rank[a] < rank[b]; });
@@ -466,7 +477,7 @@ QList<int> sortOrder(const PreList &list, int column, bool descending)
     }
     // Few distinct ranks for so many rows: counted into place, which keeps
     // equal rows in their order as a stable sort does.
-    const qint64 base = *lo;
+    const qint32 base = *lo;
     QList<qsizetype> next(span + 1, 0);
     for (const qint64 v : rank)
         ++next[(descending ? *hi - v : v - base) + 1];
