@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/PreListModel.h"
 
+#include <QThreadPool>
 #include <utility>
 
 PreListModel::PreListModel(QObject *parent)
@@ -11,7 +12,11 @@ PreListModel::PreListModel(QObject *parent)
 void PreListModel::setList(PreList list)
 {
     beginResetModel();
-    m_list = std::move(list);
+    PreList old = std::exchange(m_list, std::move(list));
+    // Freeing a million rows takes the window's thread for tens of
+    // milliseconds: a worker frees them.
+    if (old.rows.size() > 20000)
+        QThreadPool::globalInstance()->start([old = std::move(old)]() mutable { old = PreList(); });
     m_growing = false;
     m_sortedWhileGrowing.reset();
     m_heldBack.clear();
