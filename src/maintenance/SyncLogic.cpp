@@ -99,6 +99,13 @@ struct MatchKey {
         return in == o.in && out == o.out && total == o.total && pause == o.pause && cost == o.cost && user == o.user
             && client == o.client && task == o.task && note == o.note;
     }
+    // The same as == MatchKey(p), the numbers compared first.
+    bool sameAs(const SyncPeriod &p) const
+    {
+        return user == p.user && client == p.client && task == p.task && in == wholeSeconds(p.in)
+            && out == wholeSeconds(p.out) && total == wholeSeconds(p.total) && pause == wholeSeconds(p.pause)
+            && cost == fifteenDigits(p.cost) && note == p.note.toCaseFolded();
+    }
 };
 
 size_t qHash(const MatchKey &k, size_t seed = 0)
@@ -221,22 +228,39 @@ std::optional<QList<SyncPeriod>> readPeriods(
 
 void match(QList<SyncPeriod> &mainRows, QList<SyncPeriod> &otherRows)
 {
-    // The main rows chained by equal values, top first: each key keeps the
-    // first and last row of its chain not yet paired, next[] links them.
-    struct Chain {
-        qsizetype first, last;
+    // The main rows in a flat table by the hash of their values, one slot per
+    // distinct value: a lookup touches one place in memory. Each slot chains
+    // its equal rows top first (next[]), from the first not yet paired.
+    struct Slot {
+        size_t hash = 0;
+        qint32 row = -1; // a main row with the slot's values; -1: empty slot
+        qint32 first = -1, last = -1;
     };
-    QHash<MatchKey, Chain> unpaired;
-    unpaired.reserve(mainRows.size());
-    QList<qsizetype> next(mainRows.size(), -1);
+    qsizetype capacity = 16;
+    while (capacity < 2 * mainRows.size())
+        capacity *= 2;
+    QList<Slot> table(capacity);
+    const size_t mask = size_t(capacity - 1);
+    const auto slotOf = [&](const MatchKey &key, size_t hash) -> Slot & {
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot &slot = table[qsizetype(i)];
+            if (slot.row < 0 || (slot.hash == hash && key.sameAs(mainRows.at(slot.row))))
+                return slot;
+        }
+    };
+    QList<qint32> next(mainRows.size(), -1);
     for (qsizetype i = 0; i < mainRows.size(); ++i) {
-        MatchKey key(mainRows.at(i));
-        auto it = unpaired.find(key);
-        if (it == unpaired.end()) {
-            unpaired.emplace(std::move(key), Chain { i, i });
+        const MatchKey key(mainRows.at(i));
+        const size_t hash = qHash(key);
+        Slot &slot = slotOf(key, hash);
+        if (slot.row < 0) {
+            slot = Slot { hash, qint32(i), qint32(i), qint32(i) };
         } else {
-            next[it->last] = i;
-            it->last = i;
+            if (slot.first < 0)
+                slot.first = qint32(i);
+            else
+                next[slot.last] = qint32(i);
+            slot.last = qint32(i);
         }
     }
 
@@ -244,11 +268,12 @@ void match(QList<SyncPeriod> &mainRows, QList<SyncPeriod> &otherRows)
     QList<bool> otherPaired(otherRows.size(), false);
     qsizetype pairs = 0;
     for (qsizetype i = otherRows.size() - 1; i >= 0; --i) {
-        const auto found = unpaired.find(MatchKey(otherRows.at(i)));
-        if (found == unpaired.end() || found->first < 0)
+        const MatchKey key(otherRows.at(i));
+        Slot &slot = slotOf(key, qHash(key));
+        if (slot.row < 0 || slot.first < 0)
             continue;
-        mainPaired[found->first] = true;
-        found->first = next[found->first];
+        mainPaired[slot.first] = true;
+        slot.first = next[slot.first];
         otherPaired[i] = true;
         ++pairs;
     }
