@@ -414,15 +414,14 @@ void programRows(const QTemporaryDir &dir, const QString &db, const char *self)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
-    QList<double> start, floor;
-    qint64 rss = 0, floorRss = 0;
+    QList<double> start, floor, rss, floorRss;
     for (int i = 0; i < g_runs; ++i) {
         qint64 pid = 0;
         {
             QProcess p;
             start << mappedAfter(QStringLiteral(HORVO_BUILD_DIR "/Horvo"), {}, env, &pid, p);
             QThread::msleep(800);
-            rss = rssKiB(pid);
+            rss << rssKiB(pid) / 1024.0;
             p.kill();
             p.waitForFinished();
         }
@@ -430,14 +429,16 @@ void programRows(const QTemporaryDir &dir, const QString &db, const char *self)
             QProcess p;
             floor << mappedAfter(QString::fromLocal8Bit(self), { QStringLiteral("--floor-window") }, env, &pid, p);
             QThread::msleep(800);
-            floorRss = rssKiB(pid);
+            floorRss << rssKiB(pid) / 1024.0;
             p.kill();
             p.waitForFinished();
         }
     }
     row("start-up to the main window mapped on screen", median(start), "ms", median(floor), "a bare Qt window mapped",
         45);
-    row("memory after start", rss / 1024.0, "MiB", floorRss / 1024.0, "a bare Qt window", 30);
+    row("memory after start", median(rss), "MiB", median(floorRss), "a bare Qt window", 30);
+    std::printf("   memory after start, largest of the %lld starts: %.1f MiB\n", static_cast<long long>(rss.size()),
+        *std::max_element(rss.begin(), rss.end()));
 
     // A running period on show: the display ticks every second.
     {
