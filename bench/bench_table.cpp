@@ -186,6 +186,7 @@ void reportWindowRows(TDatabase &db)
         first = t.nsecsElapsed() / 1e6;
         rep.waitForRebuild();
         whole = t.nsecsElapsed() / 1e6;
+        QTest::qWait(100); // the view lays the whole list out once more
     });
     QApplication::processEvents();
     const qint64 shown = rssKiB();

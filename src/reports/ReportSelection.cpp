@@ -211,7 +211,7 @@ namespace {
                 return;
             m_control->page(std::exchange(m_out.rows, {}), m_out.texts.mid(m_textsSent));
             m_textsSent = m_out.texts.size();
-            m_next = std::min<qsizetype>(m_next * 2, 1 << 17);
+            m_next = std::min<qsizetype>(m_next * 2, 1 << 19);
         }
 
     private:

@@ -26,6 +26,8 @@ struct PreListRow {
     int userNr = 0; // whose period it is (the user column shows a first name only)
     double fee = 0; // the fee as shown (whole number; 0 when the cell is empty)
 };
+// Moved by copying its bytes: long lists grow and sort without a move per row.
+Q_DECLARE_TYPEINFO(PreListRow, Q_RELOCATABLE_TYPE);
 
 struct PreList {
     QList<PreListRow> rows;
