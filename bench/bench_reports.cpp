@@ -40,7 +40,7 @@ int main(int argc, char **argv)
     TDatabase db(QStringLiteral("bench"));
     db.setDatabaseName(file);
     db.connect();
-    const int users = 20, periods = 10000, runs = 5;
+    const int users = 20, periods = argc > 1 ? std::max(100, atoi(argv[1])) : 10000, runs = 5;
     BenchData::fill(db, users, periods);
 
     ReportCriteria c;

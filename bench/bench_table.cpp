@@ -47,6 +47,7 @@
 namespace {
 
 int g_runs = 5;
+double g_preListFloor = 0;
 
 double median(QList<double> v)
 {
@@ -125,7 +126,8 @@ void reportRows(TDatabase &db, int users)
         list = ReportSelection::build(db, all);
         model.setList(list);
     });
-    row("report pre-list of all periods (build + model)", build, "ms", floor, "same SELECT stepped", 300);
+    g_preListFloor = floor;
+    row("whole pre-list of all periods read (build + model)", build, "ms", floor, "same SELECT stepped", 300);
 
     QList<double> sorts;
     for (const int col : { int(PreCol::Date), int(PreCol::Client), int(PreCol::Fee), int(PreCol::Note) }) {
@@ -165,15 +167,34 @@ void reportWindowRows(TDatabase &db)
     rep.show();
     (void)QTest::qWaitForWindowExposed(&rep);
     auto *from = rep.findChild<QDateEdit *>(QStringLiteral("dtpFrom"));
+    // The new list is on show once the model was replaced and holds rows.
+    bool replaced = false;
+    QObject::connect(rep.preList(), &QAbstractItemModel::modelReset, [&] { replaced = true; });
+    const auto firstRowsShown = [&] {
+        while (!(replaced && rep.preList()->rowCount() > 0) && rep.rebuilding())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    };
     // Every period listed: the from date back to the start of the data.
+    double first = 0, whole = 0;
     const double gap = longestGap([&] {
+        QElapsedTimer t;
+        t.start();
+        replaced = false;
         from->setDate(QDate(1990, 1, 1));
+        rep.scheduleRebuild(); // at once, as after a choice in a list
+        firstRowsShown();
+        first = t.nsecsElapsed() / 1e6;
         rep.waitForRebuild();
+        whole = t.nsecsElapsed() / 1e6;
+        QTest::qWait(100); // the view lays the whole list out once more
     });
     QApplication::processEvents();
     const qint64 shown = rssKiB();
-    std::printf("   event loop during a rebuild of all %d rows: longest gap %.0f ms (goal: none over 100 ms)\n",
-        rep.preList()->rowCount(), gap);
+    row("report window: first rows of all periods shown", first, "ms", g_preListFloor, "whole SELECT stepped", 300);
+    std::printf(
+        "   the whole list of %d rows with its totals: %.0f ms; event loop: longest gap %.0f ms (goal: none over "
+        "100 ms)\n",
+        rep.preList()->rowCount(), whole, gap);
 
     // One press of the arrow in the day section of the from date: how long the
     // window is busy with it, against the same press on a bare date field.
@@ -196,10 +217,14 @@ void reportWindowRows(TDatabase &db)
             QApplication::processEvents();
         });
     }
-    const double follow = timeMs([&] { rep.waitForRebuild(); });
+    replaced = false;
+    const double followFirst = timeMs(firstRowsShown);
+    const double follow = followFirst + timeMs([&] { rep.waitForRebuild(); });
     row("one press of a date field's arrow, report open", median(press), "ms", median(pressFloor), "bare date field",
         50);
-    std::printf("   the list follows %.0f ms after the last press (after the pause of typing)\n", follow);
+    std::printf("   the list follows the last press: first rows %.0f ms, whole list %.0f ms (after the pause of "
+                "typing, 300 ms)\n",
+        followFirst, follow);
     std::printf("   memory of this process: %.1f MiB before the report window, %.1f MiB with %d rows shown\n",
         before / 1024.0, shown / 1024.0, rep.preList()->rowCount());
     rep.hide();
@@ -390,15 +415,14 @@ void programRows(const QTemporaryDir &dir, const QString &db, const char *self)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
-    QList<double> start, floor;
-    qint64 rss = 0, floorRss = 0;
+    QList<double> start, floor, rss, floorRss;
     for (int i = 0; i < g_runs; ++i) {
         qint64 pid = 0;
         {
             QProcess p;
             start << mappedAfter(QStringLiteral(HORVO_BUILD_DIR "/Horvo"), {}, env, &pid, p);
             QThread::msleep(800);
-            rss = rssKiB(pid);
+            rss << rssKiB(pid) / 1024.0;
             p.kill();
             p.waitForFinished();
         }
@@ -406,14 +430,16 @@ void programRows(const QTemporaryDir &dir, const QString &db, const char *self)
             QProcess p;
             floor << mappedAfter(QString::fromLocal8Bit(self), { QStringLiteral("--floor-window") }, env, &pid, p);
             QThread::msleep(800);
-            floorRss = rssKiB(pid);
+            floorRss << rssKiB(pid) / 1024.0;
             p.kill();
             p.waitForFinished();
         }
     }
     row("start-up to the main window mapped on screen", median(start), "ms", median(floor), "a bare Qt window mapped",
         45);
-    row("memory after start", rss / 1024.0, "MiB", floorRss / 1024.0, "a bare Qt window", 30);
+    row("memory after start", median(rss), "MiB", median(floorRss), "a bare Qt window", 30);
+    std::printf("   memory after start, largest of the %lld starts: %.1f MiB\n", static_cast<long long>(rss.size()),
+        *std::max_element(rss.begin(), rss.end()));
 
     // A running period on show: the display ticks every second.
     {

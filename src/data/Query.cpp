@@ -4,10 +4,13 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <cmath>
+#include <memory>
+#include <sqlite3.h>
 
 namespace {
 
@@ -222,17 +225,128 @@ void TQuery::Open()
     m_active = true;
 }
 
+namespace {
+
+// A value as the Qt SQLite driver hands it over: text as the engine's UTF-16,
+// so that both roads give the same characters.
+QString sqliteText(sqlite3_stmt *s, int column)
+{
+    const auto *t = static_cast<const QChar *>(sqlite3_column_text16(s, column));
+    return QString(t, sqlite3_column_bytes16(s, column) / qsizetype(sizeof(QChar)));
+}
+
+} // namespace
+
 QString TRow::text(int column) const
 {
-    return textOf(m_q.value(column));
+    if (m_q)
+        return textOf(m_q->value(column));
+    switch (sqlite3_column_type(m_stmt, column)) {
+    case SQLITE_NULL:
+        return QString();
+    case SQLITE_INTEGER:
+        return QString::number(sqlite3_column_int64(m_stmt, column));
+    case SQLITE_FLOAT:
+        return Numbers::toText(sqlite3_column_double(m_stmt, column));
+    case SQLITE_BLOB:
+        return QString::fromUtf8(
+            static_cast<const char *>(sqlite3_column_blob(m_stmt, column)), sqlite3_column_bytes(m_stmt, column));
+    default:
+        return sqliteText(m_stmt, column);
+    }
 }
 double TRow::number(int column) const
 {
-    return floatOf(m_q.value(column));
+    if (m_q)
+        return floatOf(m_q->value(column));
+    switch (sqlite3_column_type(m_stmt, column)) {
+    case SQLITE_NULL:
+        return 0.0;
+    case SQLITE_INTEGER:
+        return double(sqlite3_column_int64(m_stmt, column));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(m_stmt, column);
+    default:
+        return Numbers::parse(text(column)).value_or(0.0);
+    }
 }
 bool TRow::isNull(int column) const
 {
-    return m_q.isNull(column);
+    if (m_q)
+        return m_q->isNull(column);
+    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+}
+
+bool TQuery::streamSqlite(const std::function<bool(const TRow &)> &row)
+{
+    const QVariant native = m_db->handle().driver()->handle();
+    if (qstrcmp(native.typeName(), "sqlite3*") != 0)
+        return false;
+    sqlite3 *handle = *static_cast<sqlite3 *const *>(native.constData());
+    if (!handle)
+        return false;
+    const QString sql = SQL();
+    sqlite3_stmt *prepared = nullptr;
+    if (sqlite3_prepare16_v2(handle, sql.utf16(), int(sql.size() * sizeof(QChar)), &prepared, nullptr) != SQLITE_OK
+        || !prepared) {
+        sqlite3_finalize(prepared);
+        return false;
+    }
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> stmt(prepared, sqlite3_finalize);
+    // Bound as the Qt driver binds them.
+    for (const QString &name : placeholders(sql)) {
+        auto it = std::find_if(m_params.cbegin(), m_params.cend(),
+            [&](const auto &p) { return p.first.compare(name, Qt::CaseInsensitive) == 0; });
+        if (it == m_params.cend())
+            throw DbError(
+                QCoreApplication::translate("TDatabase", "Parametern %1 har inget värde.\n%2").arg(name, sql));
+        const int index = sqlite3_bind_parameter_index(prepared, name.toUtf8().constData());
+        if (index == 0)
+            return false;
+        const QVariant &v = it->second;
+        int rc = SQLITE_OK;
+        if (v.isNull()) {
+            rc = sqlite3_bind_null(prepared, index);
+        } else {
+            switch (v.typeId()) {
+            case QMetaType::Bool:
+            case QMetaType::Int:
+                rc = sqlite3_bind_int(prepared, index, v.toInt());
+                break;
+            case QMetaType::LongLong:
+                rc = sqlite3_bind_int64(prepared, index, v.toLongLong());
+                break;
+            case QMetaType::Double:
+                rc = sqlite3_bind_double(prepared, index, v.toDouble());
+                break;
+            case QMetaType::QString: {
+                const QString text = v.toString();
+                rc = sqlite3_bind_text16(
+                    prepared, index, text.utf16(), int(text.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+                break;
+            }
+            default:
+                return false;
+            }
+        }
+        if (rc != SQLITE_OK)
+            return false;
+    }
+    const TRow r(prepared);
+    for (;;) {
+        const int rc = sqlite3_step(prepared);
+        if (rc == SQLITE_DONE)
+            break;
+        if (rc != SQLITE_ROW) {
+            const QSqlError error(QCoreApplication::translate("QSQLiteResult", "Unable to fetch row"),
+                QString(static_cast<const QChar *>(sqlite3_errmsg16(handle))), QSqlError::ConnectionError,
+                QString::number(sqlite3_extended_errcode(handle) & 0xff));
+            throw m_db->errorFor(error, sql);
+        }
+        if (!row(r))
+            break;
+    }
+    return true;
 }
 
 void TQuery::Stream(const std::function<bool(const TRow &)> &row)
@@ -243,6 +357,8 @@ void TQuery::Stream(const std::function<bool(const TRow &)> &row)
             DbError::Kind::NoConnection);
     m_db->connect();
     m_db->guarded([&] {
+        if (m_db->engine() == Engine::SQLite && streamSqlite(row))
+            return;
         QSqlQuery q(m_db->handle());
         runPrepared(q);
         const TRow r(q);

@@ -12,6 +12,7 @@
 #include <memory>
 
 class QSqlQuery;
+struct sqlite3_stmt;
 
 // One row of a streamed query (TQuery::Stream), read by column position with
 // the same conversions as the TQuery field readers.
@@ -24,10 +25,15 @@ public:
 private:
     friend class TQuery;
     explicit TRow(const QSqlQuery &q)
-        : m_q(q)
+        : m_q(&q)
     {
     }
-    const QSqlQuery &m_q;
+    explicit TRow(sqlite3_stmt *s)
+        : m_stmt(s)
+    {
+    }
+    const QSqlQuery *m_q = nullptr;
+    sqlite3_stmt *m_stmt = nullptr; // a SQLite connection's rows, read directly
 };
 
 // A query on one connection: add the statement's lines, set the named
@@ -110,6 +116,11 @@ private:
     void setParam(const QString &name, const QVariant &v);
     void runPrepared(QSqlQuery &q);
     void bindAndRun(QSqlQuery &q, const QStringList &used, const QString &sql);
+    // Stream on a SQLite connection through the engine's own statement: no
+    // value is copied that the reader does not ask for. False when the
+    // statement cannot be prepared there (Stream then takes the general road,
+    // which reports the failure).
+    bool streamSqlite(const std::function<bool(const TRow &)> &row);
 
     TDatabase *m_db;
     QStringList m_lines;

@@ -429,6 +429,28 @@ QString PreListBackupRows(const PeriodTable &t)
     return preListStatement(t.quotedBackup());
 }
 
+QString PreListPeriods(const PeriodTable &t)
+{
+    return lines({ QStringLiteral("SELECT DatumTidIn, Projekt, Uppdragsgivare, TotalTid, Kostnad, Anteckning"),
+        QStringLiteral("FROM ") + t.quoted(), kDaysWhere, QStringLiteral("ORDER BY DatumTidIn") });
+}
+
+QString PreListBackupPeriods(const PeriodTable &t)
+{
+    return lines({ QStringLiteral("SELECT DatumTidIn, Projekt, Uppdragsgivare, TotalTid, Kostnad, Anteckning"),
+        QStringLiteral("FROM ") + t.quotedBackup(), kDaysWhere, QStringLiteral("ORDER BY DatumTidIn") });
+}
+
+QString PreListTaskNames()
+{
+    return QStringLiteral("SELECT Nr, Namn FROM Arbetsuppgifter ORDER BY Nr, ID");
+}
+
+QString PreListClientNames()
+{
+    return QStringLiteral("SELECT Nr, Namn FROM Uppdragsgivare ORDER BY Nr, Id");
+}
+
 QString PeriodSyncRows(const PeriodTable &t)
 {
     return QStringLiteral("SELECT ID, DatumTidIn, Uppdragsgivare, Projekt, DatumTidUt, TotalTid, Anteckning, Kostnad, "

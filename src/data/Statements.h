@@ -124,6 +124,15 @@ QString PeriodReport(const PeriodTable &t);
 // name, TotalTid, Kostnad, Anteckning; P1, P2 as PeriodReport; by DatumTidIn.
 QString PreListRows(const PeriodTable &t);
 QString PreListBackupRows(const PeriodTable &t); // the same from the backup table
+// The same periods with numbers for names: DatumTidIn, Projekt,
+// Uppdragsgivare, TotalTid, Kostnad, Anteckning. The names are looked up in
+// PreListTaskNames and PreListClientNames, read once, instead of once a row.
+QString PreListPeriods(const PeriodTable &t);
+QString PreListBackupPeriods(const PeriodTable &t);
+// Nr, Namn of every task (client) by Nr, equal numbers in table order: the
+// order in which the joins of PreListRows meet them.
+QString PreListTaskNames();
+QString PreListClientNames();
 QString PeriodAllByStart(const PeriodTable &t); // every column by DatumTidIn
 QString PeriodAll(const PeriodTable &t);
 // ID, DatumTidIn, Uppdragsgivare, Projekt, DatumTidUt, TotalTid, Anteckning,

@@ -64,9 +64,15 @@ double fifteenDigits(double v)
 {
     if (v == 0.0 || !std::isfinite(v))
         return v == 0.0 ? 0.0 : v;
+    // Most periods share a few prices: the last one is remembered.
+    thread_local double lastIn = 0.0, lastOut = 0.0;
+    if (v == lastIn)
+        return lastOut;
     char text[40];
     std::snprintf(text, sizeof text, "%.15g", v);
-    return std::strtod(text, nullptr);
+    lastIn = v;
+    lastOut = std::strtod(text, nullptr);
+    return lastOut;
 }
 
 // The values matchKey compares, kept as numbers: equal keys mean equal
@@ -92,6 +98,13 @@ struct MatchKey {
     {
         return in == o.in && out == o.out && total == o.total && pause == o.pause && cost == o.cost && user == o.user
             && client == o.client && task == o.task && note == o.note;
+    }
+    // The same as == MatchKey(p), the numbers compared first.
+    bool sameAs(const SyncPeriod &p) const
+    {
+        return user == p.user && client == p.client && task == p.task && in == wholeSeconds(p.in)
+            && out == wholeSeconds(p.out) && total == wholeSeconds(p.total) && pause == wholeSeconds(p.pause)
+            && cost == fifteenDigits(p.cost) && note == p.note.toCaseFolded();
     }
 };
 
@@ -215,29 +228,66 @@ std::optional<QList<SyncPeriod>> readPeriods(
 
 void match(QList<SyncPeriod> &mainRows, QList<SyncPeriod> &otherRows)
 {
-    // Positions of the main rows by the hash of their values, top first.
-    QHash<MatchKey, QList<qsizetype>> unpaired;
-    unpaired.reserve(mainRows.size());
-    for (qsizetype i = 0; i < mainRows.size(); ++i)
-        unpaired[MatchKey(mainRows.at(i))].append(i);
+    // The main rows in a flat table by the hash of their values, one slot per
+    // distinct value: a lookup touches one place in memory. Each slot chains
+    // its equal rows top first (next[]), from the first not yet paired.
+    struct Slot {
+        size_t hash = 0;
+        qint32 row = -1; // a main row with the slot's values; -1: empty slot
+        qint32 first = -1, last = -1;
+    };
+    qsizetype capacity = 16;
+    while (capacity < 2 * mainRows.size())
+        capacity *= 2;
+    QList<Slot> table(capacity);
+    const size_t mask = size_t(capacity - 1);
+    const auto slotOf = [&](const MatchKey &key, size_t hash) -> Slot & {
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot &slot = table[qsizetype(i)];
+            if (slot.row < 0 || (slot.hash == hash && key.sameAs(mainRows.at(slot.row))))
+                return slot;
+        }
+    };
+    QList<qint32> next(mainRows.size(), -1);
+    for (qsizetype i = 0; i < mainRows.size(); ++i) {
+        const MatchKey key(mainRows.at(i));
+        const size_t hash = qHash(key);
+        Slot &slot = slotOf(key, hash);
+        if (slot.row < 0) {
+            slot = Slot { hash, qint32(i), qint32(i), qint32(i) };
+        } else {
+            if (slot.first < 0)
+                slot.first = qint32(i);
+            else
+                next[slot.last] = qint32(i);
+            slot.last = qint32(i);
+        }
+    }
 
     QList<bool> mainPaired(mainRows.size(), false);
     QList<bool> otherPaired(otherRows.size(), false);
+    qsizetype pairs = 0;
     for (qsizetype i = otherRows.size() - 1; i >= 0; --i) {
-        const auto found = unpaired.find(MatchKey(otherRows.at(i)));
-        if (found == unpaired.end() || found->isEmpty())
+        const MatchKey key(otherRows.at(i));
+        Slot &slot = slotOf(key, qHash(key));
+        if (slot.row < 0 || slot.first < 0)
             continue;
-        mainPaired[found->takeFirst()] = true;
+        mainPaired[slot.first] = true;
+        slot.first = next[slot.first];
         otherPaired[i] = true;
+        ++pairs;
     }
 
-    auto keepUnpaired = [](QList<SyncPeriod> &rows, const QList<bool> &paired) {
+    auto keepUnpaired = [pairs](QList<SyncPeriod> &rows, const QList<bool> &paired) {
+        if (pairs == 0)
+            return;
         QList<SyncPeriod> left;
+        left.reserve(rows.size() - pairs);
         for (qsizetype i = 0; i < rows.size(); ++i) {
             if (!paired.at(i))
-                left.append(rows.at(i));
+                left.append(std::move(rows[i]));
         }
-        rows = left;
+        rows = std::move(left);
     };
     keepUnpaired(mainRows, mainPaired);
     keepUnpaired(otherRows, otherPaired);
@@ -476,8 +526,8 @@ bool SyncLogic::run(SyncUi &ui)
                 other.setDatabaseName(otherPath);
                 other.connect(TDatabase::Tables::Optional);
                 for (const int user : users) {
-                    if (const auto rows = Sync::readPeriods(other, user, &read->otherRead, &cancelled))
-                        otherRows += *rows;
+                    if (auto rows = Sync::readPeriods(other, user, &read->otherRead, &cancelled))
+                        otherRows += std::move(*rows);
                     else
                         missingOnOther.insert(user, labels.value(user));
                     if (cancelled)
@@ -489,8 +539,8 @@ bool SyncLogic::run(SyncUi &ui)
         });
         try {
             for (const int user : users) {
-                if (const auto rows = Sync::readPeriods(main, user, &read->mainRead, &cancelled))
-                    mainRows += *rows;
+                if (auto rows = Sync::readPeriods(main, user, &read->mainRead, &cancelled))
+                    mainRows += std::move(*rows);
                 else
                     missingOnMain.insert(user, labels.value(user));
                 if (cancelled)

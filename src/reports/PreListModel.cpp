@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/PreListModel.h"
 
+#include <QThreadPool>
+#include <utility>
+
 PreListModel::PreListModel(QObject *parent)
     : QAbstractTableModel(parent)
 {
@@ -9,8 +12,57 @@ PreListModel::PreListModel(QObject *parent)
 void PreListModel::setList(PreList list)
 {
     beginResetModel();
-    m_list = std::move(list);
+    PreList old = std::exchange(m_list, std::move(list));
+    // Freeing a million rows takes the window's thread for tens of
+    // milliseconds: a worker frees them.
+    if (old.rows.size() > 20000)
+        QThreadPool::globalInstance()->start([old = std::move(old)]() mutable { old = PreList(); });
+    m_growing = false;
+    m_sortedWhileGrowing.reset();
+    m_heldBack.clear();
     endResetModel();
+}
+
+void PreListModel::startGrowing(PreList firstPage)
+{
+    setList(std::move(firstPage));
+    m_growing = true;
+}
+
+void PreListModel::appendRows(QList<PreListRow> &&rows, const QStringList &newTexts)
+{
+    m_list.texts += newTexts;
+    if (rows.isEmpty())
+        return;
+    if (m_sortedWhileGrowing) {
+        m_heldBack += std::move(rows);
+        return;
+    }
+    const int first = int(m_list.rows.size());
+    beginInsertRows(QModelIndex(), first, first + int(rows.size()) - 1);
+    m_list.rows += std::move(rows);
+    endInsertRows();
+}
+
+void PreListModel::finishGrowing(const PreList &totals)
+{
+    m_list.minuteSum = totals.minuteSum;
+    m_list.totalTime = totals.totalTime;
+    m_list.totalFee = totals.totalFee;
+    m_list.visible = totals.visible;
+    m_list.complete = totals.complete;
+    m_growing = false;
+    const std::optional<Qt::SortOrder> order = std::exchange(m_sortedWhileGrowing, std::nullopt);
+    if (m_heldBack.isEmpty())
+        return;
+    const int first = int(m_list.rows.size());
+    beginInsertRows(QModelIndex(), first, first + int(m_heldBack.size()) - 1);
+    m_list.rows += std::exchange(m_heldBack, {});
+    endInsertRows();
+    // The rows sorted so far keep their order among equals, the later ones
+    // follow: as if all had been there at the sort.
+    if (order)
+        sort(m_sortColumn, *order);
 }
 
 void PreListModel::setCaptions(const QStringList &captions)
@@ -53,22 +105,26 @@ void PreListModel::sort(int column, Qt::SortOrder order)
     if (column < 0 || column >= PreCol::Count)
         return;
     m_sortColumn = column;
+    if (m_growing)
+        m_sortedWhileGrowing = order;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QList<int> newToOld = ReportSelection::sortOrder(m_list, column, order == Qt::DescendingOrder);
-    QList<int> oldToNew(newToOld.size());
     QList<PreListRow> sorted;
     sorted.reserve(m_list.rows.size());
-    for (int i = 0; i < newToOld.size(); ++i) {
-        oldToNew[newToOld[i]] = i;
-        sorted.append(std::move(m_list.rows[newToOld[i]]));
-    }
+    for (const int old : newToOld)
+        sorted.append(std::move(m_list.rows[old]));
     m_list.rows = std::move(sorted);
     // The view's selection and current row follow their rows.
     const QModelIndexList before = persistentIndexList();
-    QModelIndexList after;
-    after.reserve(before.size());
-    for (const QModelIndex &i : before)
-        after.append(index(oldToNew.value(i.row(), i.row()), i.column()));
-    changePersistentIndexList(before, after);
+    if (!before.isEmpty()) {
+        QList<int> oldToNew(newToOld.size());
+        for (int i = 0; i < newToOld.size(); ++i)
+            oldToNew[newToOld[i]] = i;
+        QModelIndexList after;
+        after.reserve(before.size());
+        for (const QModelIndex &i : before)
+            after.append(index(oldToNew.value(i.row(), i.row()), i.column()));
+        changePersistentIndexList(before, after);
+    }
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

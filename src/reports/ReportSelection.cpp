@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 std::array<QString, PreCol::Count> PreList::cells(qsizetype row) const
 {
@@ -143,17 +144,87 @@ namespace {
         return v == 0.0 ? 0.0 : v;
     }
 
-    // Columns of Sql::PreListRows.
+    // Columns of Sql::PreListPeriods.
     enum { cIn, cTask, cClient, cTotal, cCost, cNote };
 
-    bool addRows(TQuery &q, const User &user, quint32 userText, const ReportCriteria &c, PreList &out, TextTable &texts,
-        const PreListProgress *control)
+    // A task's or a client's name as the joins of Sql::PreListRows give it:
+    // null when no row has the period's number.
+    struct Name {
+        QString text;
+        bool null = false;
+        bool passes = true; // the criteria let it through
+        qint64 textIndex = -1; // in the text table, once it is needed
+    };
+
+    // The names by number, read once per build: each period then finds its
+    // names without a lookup in the database or a text made per row.
+    class Names {
+    public:
+        Names(TDatabase &db, const QString &sql, const std::optional<QString> &chosen)
+            : m_none { Name { QString(), true, !chosen || QString() == *chosen } }
+        {
+            auto q = NewQuery(db);
+            q->SetSQL(sql);
+            q->Stream([&](const TRow &r) {
+                // A number only matches a number (a text that is none matches nothing).
+                if (r.isNull(0) || !Numbers::parse(r.text(0)))
+                    return true;
+                Name n { r.text(1), r.isNull(1) };
+                n.passes = !chosen || n.text == *chosen;
+                m_byNr[r.number(0)].append(std::move(n));
+                return true;
+            });
+        }
+        // Every name of the number, in the joins' order: more than one when
+        // the number is held twice, as the joins then list the period twice.
+        QList<Name> &of(const TRow &row, int column)
+        {
+            if (row.isNull(column))
+                return m_none;
+            const auto it = m_byNr.find(row.number(column));
+            return it == m_byNr.end() ? m_none : *it;
+        }
+
+    private:
+        QHash<double, QList<Name>> m_byNr;
+        QList<Name> m_none;
+    };
+
+    // Hands the rows read so far to control->page: a small first page, then
+    // pages growing twice as large, so that a window shows the first rows at
+    // once and adds the rest in a few steps.
+    class Pager {
+    public:
+        Pager(PreList &out, const PreListProgress *control)
+            : m_out(out)
+            , m_control(control && control->page ? control : nullptr)
+        {
+        }
+        void rowAdded()
+        {
+            if (m_control && m_out.rows.size() >= m_next)
+                flush();
+        }
+        void flush()
+        {
+            if (!m_control || (m_out.rows.isEmpty() && m_out.texts.size() == m_textsSent))
+                return;
+            m_control->page(std::exchange(m_out.rows, {}), m_out.texts.mid(m_textsSent));
+            m_textsSent = m_out.texts.size();
+            m_next = std::min<qsizetype>(m_next * 2, 1 << 19);
+        }
+
+    private:
+        PreList &m_out;
+        const PreListProgress *m_control;
+        qsizetype m_next = 1000;
+        qsizetype m_textsSent = 0;
+    };
+
+    bool addRows(TQuery &q, const User &user, quint32 userText, PreList &out, TextTable &texts, Names &tasks,
+        Names &clients, const PreListProgress *control, double &feeSum, Pager &pager)
     {
         const quint32 deleted = texts.intern(QCoreApplication::translate("TfrmReports", "(Borttagen)"));
-        // The last names seen: rows of one user mostly repeat a few of them.
-        QString lastTask, lastClient;
-        quint32 lastTaskText = 0, lastClientText = 0;
-        bool haveTask = false, haveClient = false;
         int n = 0;
         bool stopped = false;
         q.Stream([&](const TRow &row) {
@@ -161,44 +232,44 @@ namespace {
                 stopped = true;
                 return false;
             }
-            const QString client = row.text(cClient);
-            const bool taskNull = row.isNull(cTask);
-            const QString task = row.text(cTask);
-            if (c.clientName && client != *c.clientName)
-                return true;
-            if (c.taskName && task != *c.taskName)
-                return true;
+            QList<Name> &taskNames = tasks.of(row, cTask);
+            QList<Name> &clientNames = clients.of(row, cClient);
             const DayTime total = row.number(cTotal);
             const double price = row.number(cCost);
             const qint64 minutes = DurationSeconds(0, total, 0) / 60;
-            PreListRow r;
-            r.userNr = user.nr;
-            r.start = row.number(cIn);
-            r.text[PreCol::Date] = texts.date(r.start);
-            r.text[PreCol::User] = userText;
-            if (taskNull) {
-                r.text[PreCol::Task] = deleted;
-            } else {
-                if (!haveTask || task != lastTask) {
-                    lastTask = task;
-                    lastTaskText = texts.intern(task);
-                    haveTask = true;
+            const DayTime start = row.number(cIn);
+            QString note;
+            bool noteRead = false;
+            for (Name &task : taskNames) {
+                if (!task.passes)
+                    continue;
+                if (task.textIndex < 0)
+                    task.textIndex = task.null ? deleted : texts.intern(task.text);
+                for (Name &client : clientNames) {
+                    if (!client.passes)
+                        continue;
+                    if (client.textIndex < 0)
+                        client.textIndex = texts.intern(client.text);
+                    if (!std::exchange(noteRead, true))
+                        note = row.text(cNote);
+                    PreListRow r;
+                    r.userNr = user.nr;
+                    r.start = start;
+                    r.text[PreCol::Date] = texts.date(start);
+                    r.text[PreCol::User] = userText;
+                    r.text[PreCol::Task] = quint32(task.textIndex);
+                    r.text[PreCol::Client] = quint32(client.textIndex);
+                    r.text[PreCol::Worked] = texts.worked(minutes);
+                    r.text[PreCol::Price] = texts.price(price);
+                    r.fee = feeOf(minutes, price);
+                    r.text[PreCol::Fee] = texts.fee(r.fee);
+                    r.note = note;
+                    out.minuteSum += int(minutes);
+                    feeSum += r.fee;
+                    out.rows.append(std::move(r));
+                    pager.rowAdded();
                 }
-                r.text[PreCol::Task] = lastTaskText;
             }
-            if (!haveClient || client != lastClient) {
-                lastClient = client;
-                lastClientText = texts.intern(client);
-                haveClient = true;
-            }
-            r.text[PreCol::Client] = lastClientText;
-            r.text[PreCol::Worked] = texts.worked(minutes);
-            r.text[PreCol::Price] = texts.price(price);
-            r.fee = feeOf(minutes, price);
-            r.text[PreCol::Fee] = texts.fee(r.fee);
-            r.note = row.text(cNote);
-            out.minuteSum += int(minutes);
-            out.rows.append(std::move(r));
             return true;
         });
         return !stopped;
@@ -293,6 +364,10 @@ PreList build(TDatabase &db, const ReportCriteria &c, const PreListProgress *con
     PreList out;
     out.visible = visibleColumns(c);
     TextTable texts(out.texts, c.hoursAndMinutes);
+    Pager pager(out, control);
+    Names tasks(db, Sql::PreListTaskNames(), c.taskName);
+    Names clients(db, Sql::PreListClientNames(), c.clientName);
+    double feeSum = 0; // in the order of the rows
     const QList<User> users = usersOf(db, c);
     for (int i = 0; i < users.size() && out.complete; ++i) {
         const User &user = users.at(i);
@@ -301,9 +376,9 @@ PreList build(TDatabase &db, const ReportCriteria &c, const PreListProgress *con
         if (c.includeBackup) {
             try {
                 auto q = NewQuery(db);
-                q->SetSQL(Sql::PreListBackupRows(table));
+                q->SetSQL(Sql::PreListBackupPeriods(table));
                 bindDays(*q, c);
-                out.complete = addRows(*q, user, userText, c, out, texts, control);
+                out.complete = addRows(*q, user, userText, out, texts, tasks, clients, control, feeSum, pager);
             } catch (const DbError &) {
                 // No backup table: this user has no archived periods.
             }
@@ -311,15 +386,13 @@ PreList build(TDatabase &db, const ReportCriteria &c, const PreListProgress *con
         if (!out.complete)
             break;
         auto q = NewQuery(db);
-        q->SetSQL(Sql::PreListRows(table));
+        q->SetSQL(Sql::PreListPeriods(table));
         bindDays(*q, c);
-        out.complete = addRows(*q, user, userText, c, out, texts, control);
+        out.complete = addRows(*q, user, userText, out, texts, tasks, clients, control, feeSum, pager);
         if (control && control->progress)
             control->progress(i + 1, int(users.size()));
     }
-    double feeSum = 0;
-    for (const PreListRow &r : out.rows)
-        feeSum += r.fee;
+    pager.flush();
     out.totalTime = totalTimeText(out.minuteSum, c.hoursAndMinutes);
     out.totalFee = totalFeeText(feeSum);
     return out;
@@ -335,34 +408,45 @@ QList<int> sortOrder(const PreList &list, int column, bool descending)
 
     // Each row gets the rank of its cell among the column's distinct values,
     // ranked once with the list rule; rows then sort by rank alone.
-    QList<qint64> rank(rows.size());
+    QList<qint32> rank(rows.size());
     if (column == PreCol::Date) {
         for (qsizetype i = 0; i < rows.size(); ++i)
-            rank[i] = qint64(std::floor(DayCount::dateOnly(rows[i].start)));
+            rank[i] = qint32(std::clamp(std::floor(DayCount::dateOnly(rows[i].start)), -2e9, 2e9));
     } else {
         // Distinct values: text positions, or the notes themselves.
-        QHash<QString, qint64> noteIds;
-        QList<qint64> id(rows.size());
+        QList<qint32> id(rows.size());
         QStringList distinct;
         if (column == PreCol::Note) {
+            // Most notes are empty: they share one value without a lookup.
+            QHash<QString, qint32> noteIds;
+            qint32 emptyId = -1;
             for (qsizetype i = 0; i < rows.size(); ++i) {
-                auto it = noteIds.constFind(rows[i].note);
+                const QString &note = rows[i].note;
+                if (note.isEmpty()) {
+                    if (emptyId < 0) {
+                        emptyId = qint32(distinct.size());
+                        distinct.append(QString());
+                    }
+                    id[i] = emptyId;
+                    continue;
+                }
+                auto it = noteIds.constFind(note);
                 if (it == noteIds.constEnd()) {
-                    it = noteIds.insert(rows[i].note, distinct.size());
-                    distinct.append(rows[i].note);
+                    it = noteIds.insert(note, qint32(distinct.size()));
+                    distinct.append(note);
                 }
                 id[i] = *it;
             }
         } else {
-            QHash<quint32, qint64> textIds;
+            // Text positions are small numbers: a table, not a hash.
+            QList<qint32> textIds(list.texts.size(), -1);
             for (qsizetype i = 0; i < rows.size(); ++i) {
-                const quint32 t = rows[i].text[column];
-                auto it = textIds.constFind(t);
-                if (it == textIds.constEnd()) {
-                    it = textIds.insert(t, distinct.size());
-                    distinct.append(list.texts.at(t));
+                qint32 &t = textIds[rows[i].text[column]];
+                if (t < 0) {
+                    t = qint32(distinct.size());
+                    distinct.append(list.texts.at(rows[i].text[column]));
                 }
-                id[i] = *it;
+                id[i] = t;
             }
         }
         QList<SortCompare::Key> keys;
@@ -374,8 +458,8 @@ QList<int> sortOrder(const PreList &list, int column, bool descending)
         const auto cmp
             = [&](int a, int b) { return SortCompare::compare(keys[a], keys[b], SortCompare::Case::AsciiOnly); };
         std::stable_sort(byValue.begin(), byValue.end(), [&](int a, int b) { return cmp(a, b) < 0; });
-        QList<qint64> valueRank(distinct.size());
-        qint64 r = 0;
+        QList<qint32> valueRank(distinct.size());
+        qint32 r = 0;
         for (qsizetype i = 0; i < byValue.size(); ++i) {
             if (i > 0 && cmp(byValue[i - 1], byValue[i]) != 0)
                 ++r;
@@ -384,8 +468,23 @@ QList<int> sortOrder(const PreList &list, int column, bool descending)
         for (qsizetype i = 0; i < rows.size(); ++i)
             rank[i] = valueRank[id[i]];
     }
-    std::stable_sort(
-        order.begin(), order.end(), [&](int a, int b) { return descending ? rank[a] > rank[b] : rank[a] < rank[b]; });
+    const auto [lo, hi] = std::minmax_element(rank.cbegin(), rank.cend());
+    const qint64 span = qint64(*hi) - *lo + 1;
+    if (span > 4 * rows.size() + 65536) {
+        std::stable_sort(order.begin(), order.end(),
+            [&](int a, int b) { return descending ? rank[a] > rank[b] : rank[a] < rank[b]; });
+        return order;
+    }
+    // Few distinct ranks for so many rows: counted into place, which keeps
+    // equal rows in their order as a stable sort does.
+    const qint32 base = *lo;
+    QList<qsizetype> next(span + 1, 0);
+    for (const qint64 v : rank)
+        ++next[(descending ? *hi - v : v - base) + 1];
+    for (qsizetype b = 1; b <= span; ++b)
+        next[b] += next[b - 1];
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        order[next[descending ? *hi - rank[i] : rank[i] - base]++] = int(i);
     return order;
 }
 

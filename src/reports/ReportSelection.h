@@ -26,6 +26,8 @@ struct PreListRow {
     int userNr = 0; // whose period it is (the user column shows a first name only)
     double fee = 0; // the fee as shown (whole number; 0 when the cell is empty)
 };
+// Moved by copying its bytes: long lists grow and sort without a move per row.
+Q_DECLARE_TYPEINFO(PreListRow, Q_RELOCATABLE_TYPE);
 
 struct PreList {
     QList<PreListRow> rows;
@@ -49,6 +51,11 @@ struct PreList {
 struct PreListProgress {
     std::function<void(int usersDone, int usersTotal)> progress;
     std::function<bool()> cancelled;
+    // When set, the rows leave the build in pages as they are read, so that a
+    // window can show the first ones at once: each page holds the rows read
+    // since the last page and the texts added to the text table since then.
+    // The list build returns then has no rows, the rest as usual.
+    std::function<void(QList<PreListRow> &&rows, QStringList &&newTexts)> page;
 };
 
 namespace ReportSelection {

@@ -549,6 +549,29 @@ private slots:
             QStringList({ "synk||", "midnatt|Konsult|Kontor AB", "Första|Konsult|Kontor AB", "|Ritning|Bygg HB",
                 "nästa midnatt|Konsult|Kontor AB" }));
 
+        // The pre-list reads the same periods with numbers for names, and the
+        // names apart, by number.
+        const auto streamed = [&](const QList<int> &columns) {
+            QStringList rows;
+            q.Stream([&](const TRow &r) {
+                QStringList values;
+                for (const int c : columns)
+                    values << r.text(c);
+                rows << values.join(QLatin1Char('|'));
+                return true;
+            });
+            return rows;
+        };
+        q.SetSQL(Sql::PreListPeriods(p));
+        q.ParamDate("P1", D);
+        q.ParamDate("P2", D + 1);
+        QCOMPARE(streamed({ 1, 2, 4, 5 }),
+            QStringList({ "5|12|650,5|midnatt", "5|12|650,5|Första", "6|13|800|", "5|12|0|nästa midnatt" }));
+        q.SetSQL(Sql::PreListTaskNames());
+        QCOMPARE(streamed({ 0, 1 }), QStringList({ "5|Konsult", "6|Ritning" })); // 8 was deleted
+        q.SetSQL(Sql::PreListClientNames());
+        QCOMPARE(streamed({ 0, 1 }), QStringList({ "12|Kontor AB", "13|Bygg HB" })); // 14 too
+
         // A stop saved before is found by its start, client and task.
         q.SetSQL(Sql::PeriodFindSaved(p));
         q.ParamDateTime("P1", D + 10 * H);

@@ -18,6 +18,8 @@ private slots:
     void directions();
     void matching_data();
     void matching();
+    void copiesPairOnce_data();
+    void copiesPairOnce();
     void oneUserOrAll_data();
     void oneUserOrAll();
     void userMissingOnOtherSide_data();
@@ -154,6 +156,66 @@ void TstSync::matching()
     Sync::match(mainRows, otherRows);
     QCOMPARE(mainRows.size(), same ? 0 : 1);
     QCOMPARE(otherRows.size(), same ? 0 : 1);
+}
+
+void TstSync::copiesPairOnce_data()
+{
+    QTest::addColumn<int>("onMain");
+    QTest::addColumn<int>("onOther");
+    QTest::newRow("three here, two there") << 3 << 2;
+    QTest::newRow("two here, three there") << 2 << 3;
+    QTest::newRow("as many") << 2 << 2;
+    QTest::newRow("none there") << 2 << 0;
+}
+
+// Copies of one period between other periods: each copy pairs once, the main
+// side's from the top, the other side's from the bottom; what is left over
+// goes across.
+void TstSync::copiesPairOnce()
+{
+    QFETCH(int, onMain);
+    QFETCH(int, onOther);
+    const auto period = [](int id, int client, const QString &note) {
+        SyncPeriod p;
+        p.user = 3;
+        p.id = id;
+        p.in = 46000.25;
+        p.out = 46000.5;
+        p.total = 0.25;
+        p.client = client;
+        p.task = 5;
+        p.cost = 450.5;
+        p.note = note;
+        return p;
+    };
+    QList<SyncPeriod> mainRows, otherRows;
+    for (int i = 0; i < onMain; ++i) {
+        mainRows << period(100 + i, 12, QStringLiteral("Kopia"));
+        mainRows << period(200 + i, 13, QStringLiteral("bara här %1").arg(i));
+    }
+    for (int i = 0; i < onOther; ++i) {
+        otherRows << period(300 + i, 12, QStringLiteral("KOPIA")); // notes compare without case
+        otherRows << period(400 + i, 14, QStringLiteral("bara där %1").arg(i));
+    }
+    Sync::match(mainRows, otherRows);
+    QList<int> mainLeft, otherLeft;
+    for (const SyncPeriod &p : mainRows)
+        mainLeft << p.id;
+    for (const SyncPeriod &p : otherRows)
+        otherLeft << p.id;
+    QList<int> mainExpected, otherExpected;
+    for (int i = 0; i < onMain; ++i) {
+        if (i >= onOther)
+            mainExpected << 100 + i;
+        mainExpected << 200 + i;
+    }
+    for (int i = 0; i < onOther; ++i) {
+        if (i < onOther - onMain)
+            otherExpected << 300 + i;
+        otherExpected << 400 + i;
+    }
+    QCOMPARE(mainLeft, mainExpected);
+    QCOMPARE(otherLeft, otherExpected);
 }
 
 void TstSync::oneUserOrAll_data()

@@ -3,12 +3,15 @@
 // filters, archived periods, sort order, the text file and the stored fonts.
 #include "ReportsFixture.h"
 
+#include "common/SortCompare.h"
+#include "data/Statements.h"
 #include "reports/PreListModel.h"
 #include "reports/ReportFonts.h"
 #include "reports/ReportSelection.h"
 #include "reports/ReportTextFile.h"
 
 #include <QtTest>
+#include <numeric>
 
 class TestReportSelection : public QObject {
     Q_OBJECT
@@ -160,6 +163,117 @@ private slots:
         QCOMPARE(l.visible, (std::array<bool, PreCol::Count> { true, false, true, true, true, true, true, true }));
     }
 
+    // The names come from tables read once, not from a join per row; the
+    // rows must be those the joined statement gives: a number held twice
+    // lists the period once per name, a missing name reads "(Borttagen)" for
+    // a task and nothing for a client, and a filter by name sees the same.
+    void namesAsTheJoinsGiveThem_data()
+    {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<QString>("task");
+        QTest::newRow("all") << QString() << QString();
+        QTest::newRow("client held twice") << "Dubbel" << QString();
+        QTest::newRow("second name of a task held twice") << QString() << "Andra";
+        QTest::newRow("empty client name") << "" << QString();
+    }
+    void namesAsTheJoinsGiveThem()
+    {
+        QFETCH(QString, client);
+        QFETCH(QString, task);
+        QLocale::setDefault(QLocale(QStringLiteral("sv_SE")));
+        ReportsFixture f;
+        f.exec("INSERT INTO Uppdragsgivare (Nr, Namn, DebiteringsTyp) VALUES (20, 'Dubbel', 0)");
+        f.exec("INSERT INTO Uppdragsgivare (Nr, Namn, DebiteringsTyp) VALUES (20, 'Dubbel', 1)");
+        f.exec("INSERT INTO Uppdragsgivare (Nr, Namn, DebiteringsTyp) VALUES (21, NULL, 0)");
+        f.exec("INSERT INTO Arbetsuppgifter (Nr, Namn, Pris, spec) VALUES (8, 'Första', 1, -666)");
+        f.exec("INSERT INTO Arbetsuppgifter (Nr, Namn, Pris, spec) VALUES (8, 'Andra', 1, -666)");
+        f.exec("INSERT INTO Arbetsuppgifter (Nr, Namn, Pris, spec) VALUES (9, NULL, 1, -666)");
+        const QDate day(2026, 3, 10);
+        int note = 0;
+        for (const int c : { 12, 13, 20, 21, 99 }) {
+            for (const int t : { 5, 8, 9, 77 }) {
+                const int n = note++;
+                f.addPeriod(3, ReportsFixture::at(day, 8, n), ReportsFixture::span(1, 0), c, t, 10, QString::number(n));
+            }
+        }
+        ReportCriteria crit = range(day, day);
+        crit.userNr = 3;
+        if (!client.isNull())
+            crit.clientName = client;
+        if (!task.isNull())
+            crit.taskName = task;
+
+        // What the joined statement lists, filtered as the criteria say.
+        QStringList expected;
+        TQuery q(f.db);
+        q.SetSQL(Sql::PreListRows(PeriodTable(3)));
+        q.ParamDate(QStringLiteral("P1"), DayCount::fromDate(day));
+        q.ParamDate(QStringLiteral("P2"), DayCount::fromDate(day.addDays(1)));
+        q.Stream([&](const TRow &r) {
+            if ((crit.clientName && r.text(2) != *crit.clientName) || (crit.taskName && r.text(1) != *crit.taskName))
+                return true;
+            const QString taskText = r.isNull(1) ? QStringLiteral("(Borttagen)") : r.text(1);
+            expected << r.text(5) + QLatin1Char('|') + taskText + QLatin1Char('|') + r.text(2);
+            return true;
+        });
+        QVERIFY(expected.size() >= 2);
+
+        const PreList l = ReportSelection::build(f.db, crit);
+        QStringList got;
+        for (qsizetype i = 0; i < l.rows.size(); ++i)
+            got << l.cell(i, PreCol::Note) + QLatin1Char('|') + l.cell(i, PreCol::Task) + QLatin1Char('|')
+                    + l.cell(i, PreCol::Client);
+        QCOMPARE(got, expected);
+        QCOMPARE(l.totalTime, ReportSelection::totalTimeText(60 * int(expected.size()), false));
+    }
+
+    // A build that hands its rows over in pages gives, pages joined, the
+    // rows of a build that keeps them; so does a model that grows page by
+    // page while the user sorts it, once it is finished.
+    void pagesMakeTheSameList()
+    {
+        QLocale::setDefault(QLocale(QStringLiteral("sv_SE")));
+        ReportsFixture f;
+        const QDate day(2026, 1, 1);
+        f.db.beginTransaction();
+        for (int i = 0; i < 5000; ++i)
+            f.addPeriod(3 + i % 2, ReportsFixture::at(day.addDays(i / 20), 8), ReportsFixture::span(0, 10 + i % 50),
+                i % 3 ? 12 : 13, i % 4 ? 5 : 6, 100 + i % 7, i % 5 ? QString() : QStringLiteral("n%1").arg(i % 13));
+        f.db.commit();
+        const ReportCriteria c = range(day, day.addDays(400));
+        const PreList whole = ReportSelection::build(f.db, c);
+        QCOMPARE(whole.rows.size(), 5000);
+
+        PreListModel grown;
+        PreListModel reference;
+        reference.setList(whole);
+        reference.sort(PreCol::Client);
+        int pages = 0;
+        PreListProgress control;
+        control.page = [&](QList<PreListRow> &&rows, QStringList &&texts) {
+            if (pages++ == 0) {
+                PreList first;
+                first.texts = texts;
+                first.rows = std::move(rows);
+                grown.startGrowing(std::move(first));
+                grown.sort(PreCol::Client); // the user sorts while the rest is read
+            } else {
+                grown.appendRows(std::move(rows), texts);
+            }
+        };
+        const PreList rest = ReportSelection::build(f.db, c, &control);
+        QVERIFY(rest.rows.isEmpty());
+        QVERIFY(pages > 2);
+        QVERIFY(grown.growing());
+        grown.finishGrowing(rest);
+        QVERIFY(!grown.growing());
+        QCOMPARE(grown.list().totalTime, whole.totalTime);
+        QCOMPARE(grown.list().totalFee, whole.totalFee);
+        QCOMPARE(grown.rowCount(), reference.rowCount());
+        for (int i = 0; i < grown.rowCount(); ++i)
+            QCOMPARE(grown.list().cells(i), reference.list().cells(i));
+    }
+
     // Archived periods come first when asked for; a user without a backup
     // table has none and the rebuild does not fail.
     void backupTables()
@@ -213,6 +327,46 @@ private slots:
         for (int i = 0; i < model.rowCount(); ++i)
             back << model.list().cell(i, PreCol::Note);
         QCOMPARE(back, notes);
+    }
+
+    // Many rows with few distinct values are counted into place: the order
+    // must be that of a stable sort, ties in their old order both ways.
+    void sortOrderIsStable_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("descending");
+        for (const int col : { int(PreCol::Date), int(PreCol::Client), int(PreCol::Worked), int(PreCol::Note) }) {
+            QTest::addRow("column %d ascending", col) << col << false;
+            QTest::addRow("column %d descending", col) << col << true;
+        }
+    }
+    void sortOrderIsStable()
+    {
+        QFETCH(int, column);
+        QFETCH(bool, descending);
+        QLocale::setDefault(QLocale(QStringLiteral("sv_SE")));
+        PreList l;
+        l.texts = { QStringLiteral("b"), QStringLiteral("A"), QStringLiteral("10"), QStringLiteral("9"),
+            QStringLiteral("a") };
+        for (int i = 0; i < 3000; ++i) {
+            PreListRow r;
+            r.start = 46000 + (i * 7919) % 37 + 0.25;
+            for (int c = 0; c < PreCol::Note; ++c)
+                r.text[c] = quint32((i * 31 + c) % 5);
+            r.note = QStringLiteral("n%1").arg((i * 13) % 11);
+            l.rows.append(r);
+        }
+        const QList<int> order = ReportSelection::sortOrder(l, column, descending);
+        QList<int> expected(l.rows.size());
+        std::iota(expected.begin(), expected.end(), 0);
+        const auto less = [&](int a, int b) {
+            if (column == PreCol::Date)
+                return std::floor(l.rows[a].start) < std::floor(l.rows[b].start);
+            return SortCompare::compare(l.cell(a, column), l.cell(b, column), SortCompare::Case::AsciiOnly) < 0;
+        };
+        std::stable_sort(
+            expected.begin(), expected.end(), [&](int a, int b) { return descending ? less(b, a) : less(a, b); });
+        QCOMPARE(order, expected);
     }
 
     // Tabs after every field, CR LF after every line, hidden columns left

@@ -11,8 +11,10 @@
 #include "reports/windows/TfrmKorrigera.h"
 #include "reports/windows/TfrmReports.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QSqlQuery>
 #include <QtTest>
 #include <functional>
@@ -93,6 +95,17 @@ void TestResponsive::preListRebuild()
     rep.FormShow();
     rep.show();
     QVERIFY(QTest::qWaitForWindowExposed(&rep));
+    // The first rows show while the rest is still being read; the totals
+    // wait for the whole list.
+    int shownEarly = 0;
+    QString totalWhileReading = QStringLiteral("not seen");
+    auto *total = rep.findChild<QLabel *>(QStringLiteral("lblTotTime"));
+    QObject::connect(rep.preList(), &QAbstractItemModel::modelReset, &rep, [&] {
+        if (rep.rebuilding() && rep.preList()->rowCount() > 0) {
+            shownEarly = rep.preList()->rowCount();
+            QTimer::singleShot(0, &rep, [&] { totalWhileReading = total->text(); });
+        }
+    });
     int ticks = 0;
     const qint64 gap = longestGap(
         [&] {
@@ -102,6 +115,11 @@ void TestResponsive::preListRebuild()
         },
         &ticks);
     QCOMPARE(rep.preList()->rowCount(), 120000);
+    QVERIFY2(shownEarly > 0 && shownEarly < 120000, "the list showed nothing before the whole list was read");
+    QCOMPARE(totalWhileReading, QString());
+    QCOMPARE(total->text(),
+        ReportSelection::totalTimeText(
+            120000 * 57, rep.findChild<QCheckBox *>(QStringLiteral("cbTimeStyle"))->isChecked()));
     QVERIFY2(ticks > 1, "the rebuild ran without the event loop");
     QVERIFY2(gap <= kMaxGapMs, qPrintable(QStringLiteral("the event loop stood still for %1 ms").arg(gap)));
 

@@ -22,6 +22,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMutex>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -220,24 +221,78 @@ bool TfrmReports::rebuilding() const
     return m_rebuildTimer.isActive() || m_build->running();
 }
 
+// Rows handed over by the build's thread, waiting for the window's.
+struct TfrmReports::PageFeed {
+    QMutex lock;
+    QList<PreListRow> rows;
+    QStringList texts;
+    bool posted = false; // a call to take them is on its way
+};
+
 void TfrmReports::startRebuild()
 {
     const ReportCriteria c = criteria();
     m_model->setCaptions(ReportSelection::captions(c.currency));
     auto result = std::make_shared<PreList>();
     auto done = std::make_shared<std::atomic<int>>(0);
+    auto feed = std::make_shared<PageFeed>();
     m_built = result;
     m_usersDone = done;
     m_usersTotal = 0;
+    m_feed = feed;
+    m_feedShown = false;
     if (!m_progressDelay.isActive())
         m_progressDelay.start();
-    // The build reads on a connection of its own, off the window's thread.
-    m_build->start(m_db.databaseName(), [c, result, done](TDatabase &db, const std::atomic<bool> &cancelled) {
-        PreListProgress control;
-        control.progress = [done](int usersDone, int) { done->store(usersDone); };
-        control.cancelled = [&cancelled] { return cancelled.load(); };
-        *result = ReportSelection::build(db, c, &control);
-    });
+    // The build reads on a connection of its own, off the window's thread;
+    // the list shows the first rows as soon as they are read.
+    // The runner's thread ends before the window goes (destructor).
+    TfrmReports *window = this;
+    m_build->start(
+        m_db.databaseName(), [c, result, done, feed, window](TDatabase &db, const std::atomic<bool> &cancelled) {
+            PreListProgress control;
+            control.progress = [done](int usersDone, int) { done->store(usersDone); };
+            control.cancelled = [&cancelled] { return cancelled.load(); };
+            control.page = [&](QList<PreListRow> &&rows, QStringList &&texts) {
+                const QMutexLocker hold(&feed->lock);
+                feed->rows += std::move(rows);
+                feed->texts += std::move(texts);
+                if (!std::exchange(feed->posted, true) && !cancelled)
+                    QMetaObject::invokeMethod(
+                        window, [window, feed] { window->takePages(feed); }, Qt::QueuedConnection);
+            };
+            *result = ReportSelection::build(db, c, &control);
+        });
+}
+
+void TfrmReports::takePages(const std::shared_ptr<PageFeed> &feed)
+{
+    if (feed != m_feed)
+        return; // from a build that was overtaken
+    QList<PreListRow> rows;
+    QStringList texts;
+    {
+        const QMutexLocker hold(&feed->lock);
+        rows = std::exchange(feed->rows, {});
+        texts = std::exchange(feed->texts, {});
+        feed->posted = false;
+    }
+    if (m_feedShown) {
+        m_model->appendRows(std::move(rows), texts);
+        return;
+    }
+    if (rows.isEmpty() && texts.isEmpty())
+        return;
+    // The first rows of the new list replace the old list; its totals are
+    // known when the reading ends.
+    PreList first;
+    first.visible = ReportSelection::visibleColumns(criteria());
+    first.texts = std::move(texts);
+    first.rows = std::move(rows);
+    m_model->startGrowing(std::move(first));
+    m_feedShown = true;
+    ui->elPreList->header()->setSortIndicator(-1, Qt::AscendingOrder);
+    ui->lblTotTime->clear();
+    ui->lblTotArvode->clear();
 }
 
 void TfrmReports::showProgress(int done, int total)
@@ -266,6 +321,7 @@ void TfrmReports::rebuildDone(bool ok, const QString &error)
     ui->elPreList->viewport()->unsetCursor();
     std::shared_ptr<PreList> built = std::move(m_built);
     m_usersDone.reset();
+    const std::shared_ptr<PageFeed> feed = std::move(m_feed);
     if (!ok || !built) {
         m_model->setList({});
         ui->lblTotTime->clear();
@@ -273,10 +329,18 @@ void TfrmReports::rebuildDone(bool ok, const QString &error)
         QMessageBox::critical(this, QStringLiteral("Horvo"), error);
         return;
     }
-    ui->lblTotTime->setText(built->totalTime);
-    ui->lblTotArvode->setText(built->totalFee);
-    m_model->setList(std::move(*built));
-    ui->elPreList->header()->setSortIndicator(-1, Qt::AscendingOrder);
+    // The pages not taken yet, then the totals of the whole list.
+    m_feed = feed;
+    takePages(feed);
+    m_feed.reset();
+    if (m_feedShown) {
+        m_model->finishGrowing(*built);
+    } else {
+        m_model->setList(std::move(*built));
+        ui->elPreList->header()->setSortIndicator(-1, Qt::AscendingOrder);
+    }
+    ui->lblTotTime->setText(m_model->list().totalTime);
+    ui->lblTotArvode->setText(m_model->list().totalFee);
     for (int col = 0; col < PreCol::Count; ++col) {
         if (col != PreCol::Note && m_model->rowCount() < 2000)
             ui->elPreList->resizeColumnToContents(col);

@@ -73,6 +73,8 @@ private:
     void startRebuild();
     void rebuildDone(bool ok, const QString &error);
     void showProgress(int done, int total);
+    struct PageFeed;
+    void takePages(const std::shared_ptr<PageFeed> &feed);
 
     std::unique_ptr<Ui::TfrmReports> ui;
     TDatabase &m_db;
@@ -89,4 +91,7 @@ private:
     std::shared_ptr<PreList> m_built;
     std::shared_ptr<std::atomic<int>> m_usersDone;
     int m_usersTotal = 0;
+    // The pages of rows the newest build has read, shown as they come.
+    std::shared_ptr<PageFeed> m_feed;
+    bool m_feedShown = false;
 };
