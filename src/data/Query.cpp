@@ -190,13 +190,18 @@ void TQuery::bindAndRun(QSqlQuery &q, const QStringList &used, const QString &sq
         throw m_db->errorFor(q.lastError(), sql);
 }
 
-void TQuery::Open()
+void TQuery::startOnConnection()
 {
     Close();
     if (!m_db)
         throw DbError(QCoreApplication::translate("TDatabase", "Det finns ingen anslutning till databasen."),
             DbError::Kind::NoConnection);
     m_db->connect();
+}
+
+void TQuery::Open()
+{
+    startOnConnection();
     QStringList columns;
     QList<QVariant> values;
     int rows = 0;
@@ -351,11 +356,7 @@ bool TQuery::streamSqlite(const std::function<bool(const TRow &)> &row)
 
 void TQuery::Stream(const std::function<bool(const TRow &)> &row)
 {
-    Close();
-    if (!m_db)
-        throw DbError(QCoreApplication::translate("TDatabase", "Det finns ingen anslutning till databasen."),
-            DbError::Kind::NoConnection);
-    m_db->connect();
+    startOnConnection();
     m_db->guarded([&] {
         if (m_db->engine() == Engine::SQLite && streamSqlite(row))
             return;
@@ -383,11 +384,7 @@ void TQuery::Close()
 
 void TQuery::ExecSQL()
 {
-    Close();
-    if (!m_db)
-        throw DbError(QCoreApplication::translate("TDatabase", "Det finns ingen anslutning till databasen."),
-            DbError::Kind::NoConnection);
-    m_db->connect();
+    startOnConnection();
     m_db->guarded([&] {
         const QString sql = SQL();
         if (!m_statement || m_statementSql != sql) {

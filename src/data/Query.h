@@ -113,6 +113,8 @@ private:
     QVariant field(const QString &name) const;
     int column(const QString &name) const;
     void requireOpen() const;
+    // Closes what ran before and connects; throws DbError without a database.
+    void startOnConnection();
     void setParam(const QString &name, const QVariant &v);
     void runPrepared(QSqlQuery &q);
     void bindAndRun(QSqlQuery &q, const QStringList &used, const QString &sql);
