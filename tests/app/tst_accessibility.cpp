@@ -263,6 +263,48 @@ private slots:
         QCOMPARE(exempted, int(std::size(kUnlabelled)));
     }
 
+    // A field label's Alt key takes the keyboard to its field from anywhere
+    // in the window.
+    void altKeyLeadsToTheField()
+    {
+        QStringList problems;
+        int pressed = 0;
+        const QList<QWidget *> windows = horvoWindows();
+        for (QWidget *w : windows)
+            w->hide();
+        for (QWidget *window : windows) {
+            const QList<QWidget *> controls = controlsOf(window);
+            // Alone on the screen, so that the system makes it active.
+            window->show();
+            window->activateWindow();
+            QVERIFY2(QTest::qWaitForWindowActive(window), window->metaObject()->className());
+            for (QLabel *label : window->findChildren<QLabel *>()) {
+                QWidget *field = label->buddy();
+                const QKeySequence key = QKeySequence::mnemonic(label->text());
+                if (!field || key.isEmpty() || label->window() != window || !label->isVisibleTo(window)
+                    || !tabReachable(field))
+                    continue;
+                QWidget *elsewhere = nullptr;
+                for (QWidget *w : controls) {
+                    if (!elsewhere && w != field && !field->isAncestorOf(w) && tabReachable(w))
+                        elsewhere = w;
+                }
+                if (!elsewhere)
+                    continue;
+                elsewhere->setFocus(Qt::TabFocusReason);
+                QTest::keySequence(QApplication::focusWidget(), key);
+                ++pressed;
+                QWidget *now = QApplication::focusWidget();
+                if (ownerIn(controls, now) != field)
+                    problems << nameOf(label) + QLatin1Char(' ') + key.toString() + QStringLiteral(" reached ")
+                            + (now ? nameOf(now) : QStringLiteral("nothing"));
+            }
+            window->hide();
+        }
+        QVERIFY2(pressed > 40, qPrintable(QString::number(pressed)));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1String("; "))));
+    }
+
     // Every button, check box, choice, field label and menu entry carries an
     // Alt key.
     void everyControlHasAnAltKey()
