@@ -841,10 +841,6 @@ Enter another database and try again.</translation>
             <translation>%s working with %s   (%s)</translation>
         </message>
         <message>
-            <source>Om...</source>
-            <translation>About...</translation>
-        </message>
-        <message>
             <source>Status: Aktiv</source>
             <translation>Status: Active</translation>
         </message>
@@ -1070,6 +1066,10 @@ inställda eller inte inställda alls. Ändra uppgifterna och försök igen.</so
         <message>
             <source>Ange ett giltigt nummer för arbetsuppgiften.</source>
             <translation>Enter a valid number for the task.</translation>
+        </message>
+        <message>
+            <source>&amp;Om...</source>
+            <translation>A&amp;bout...</translation>
         </message>
     </context>
     <context>
@@ -1327,12 +1327,12 @@ Nothing has been synchronized.</translation>
             <translation>About Horvo</translation>
         </message>
         <message>
-            <source>Stäng</source>
-            <translation>Close</translation>
-        </message>
-        <message>
             <source>Fri programvara under GNU GPL, version 3 eller senare</source>
             <translation>Free software under the GNU GPL, version 3 or later</translation>
+        </message>
+        <message>
+            <source>&amp;Stäng</source>
+            <translation>&amp;Close</translation>
         </message>
     </context>
     <context>
@@ -1401,16 +1401,16 @@ Nothing has been synchronized.</translation>
             <translation>or past midnight.</translation>
         </message>
         <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Avbryt</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
             <source>Inställningarna kunde inte sparas.</source>
             <translation>The settings could not be saved.</translation>
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
+        </message>
+        <message>
+            <source>A&amp;vbryt</source>
+            <translation>&amp;Cancel</translation>
         </message>
     </context>
     <context>
@@ -1420,32 +1420,32 @@ Nothing has been synchronized.</translation>
             <translation>Copy old data</translation>
         </message>
         <message>
-            <source>Välj användare</source>
-            <translation>Select user</translation>
-        </message>
-        <message>
             <source>Välj användare som data ska kopieras från</source>
             <translation>Select user to copy data from</translation>
-        </message>
-        <message>
-            <source>Välj datum:</source>
-            <translation>Select date</translation>
         </message>
         <message>
             <source>Välj fram till vilket datum som data ska kopieras</source>
             <translation>Select to which date to copy data.</translation>
         </message>
         <message>
-            <source>Kopiera...</source>
-            <translation>Copy...</translation>
-        </message>
-        <message>
             <source>Kopiera ut gamla data</source>
             <translation>Copy old data</translation>
         </message>
         <message>
-            <source>Stäng</source>
-            <translation>Close</translation>
+            <source>Välj &amp;användare</source>
+            <translation>Select &amp;user</translation>
+        </message>
+        <message>
+            <source>&amp;Välj datum:</source>
+            <translation>&amp;Select date</translation>
+        </message>
+        <message>
+            <source>&amp;Kopiera...</source>
+            <translation>C&amp;opy...</translation>
+        </message>
+        <message>
+            <source>&amp;Stäng</source>
+            <translation>&amp;Close</translation>
         </message>
     </context>
     <context>
@@ -1459,56 +1459,28 @@ Nothing has been synchronized.</translation>
             <translation>Saved clients</translation>
         </message>
         <message>
-            <source>Nr:</source>
-            <translation>No:</translation>
-        </message>
-        <message>
             <source>Uppdrgsgivarens nummer (obligatoriskt)</source>
             <translation>Client number (required)</translation>
-        </message>
-        <message>
-            <source>Namn:</source>
-            <translation>Name:</translation>
         </message>
         <message>
             <source>Uppdrgsgivarens namn (obligatoriskt)</source>
             <translation>Client name (required)</translation>
         </message>
         <message>
-            <source>Adress:</source>
-            <translation>Address:</translation>
-        </message>
-        <message>
             <source>Uppdrgsgivarens adress</source>
             <translation>Client address</translation>
-        </message>
-        <message>
-            <source>Postadress:</source>
-            <translation>Postal address:</translation>
         </message>
         <message>
             <source>Uppdrgsgivarens postadress</source>
             <translation>Client postal address</translation>
         </message>
         <message>
-            <source>Kontakt:</source>
-            <translation>Contact:</translation>
-        </message>
-        <message>
             <source>Kontaktperson</source>
             <translation>Contact</translation>
         </message>
         <message>
-            <source>Telefonnummer:</source>
-            <translation>Telephone number:</translation>
-        </message>
-        <message>
             <source>Uppdrgsgivarens telefonnummer</source>
             <translation>Client telephone number</translation>
-        </message>
-        <message>
-            <source>e-post:</source>
-            <translation>e-mail:</translation>
         </message>
         <message>
             <source>Uppdrgsgivarens e-post</source>
@@ -1519,24 +1491,12 @@ Nothing has been synchronized.</translation>
             <translation>Charge type:</translation>
         </message>
         <message>
-            <source>Timdebitering/användare</source>
-            <translation>Fee per hour/user</translation>
-        </message>
-        <message>
             <source>Klicka här om uppdragsgivaren debiteras beroende på vilken användare som arbetar</source>
             <translation>Click here if the client should be chaged depending on the user working</translation>
         </message>
         <message>
-            <source>Timdebitering/arbetsuppgift</source>
-            <translation>Fee per hour/task</translation>
-        </message>
-        <message>
             <source>Klicka här om uppdragsgivaren debiteras beroende på arbetsuppgift</source>
             <translation>Click here if the client should be chaged depending on the task</translation>
-        </message>
-        <message>
-            <source>Prislista:</source>
-            <translation>Pricelist:</translation>
         </message>
         <message>
             <source>Ange kostnaden för arbetsuppgifter eller anställda här</source>
@@ -1547,36 +1507,84 @@ Nothing has been synchronized.</translation>
             <translation>Save</translation>
         </message>
         <message>
-            <source>Rensa</source>
-            <translation>Clear</translation>
-        </message>
-        <message>
             <source>Rensa alla ifyllda fält</source>
             <translation>Clear all fields</translation>
-        </message>
-        <message>
-            <source>Ta bort...</source>
-            <translation>Delete...</translation>
         </message>
         <message>
             <source>Ta bort vald uppdragsgivare</source>
             <translation>Delete client</translation>
         </message>
         <message>
-            <source>Importera...</source>
-            <translation>Import...</translation>
-        </message>
-        <message>
             <source>Importera uppdragsgivare från en annan databas</source>
             <translation>Import clients from another database</translation>
         </message>
         <message>
-            <source>Stäng</source>
-            <translation>Close</translation>
-        </message>
-        <message>
             <source>Stäng detta fönster</source>
             <translation>Close this window</translation>
+        </message>
+        <message>
+            <source>Sparade &amp;uppdragsgivare:</source>
+            <translation>&amp;Saved clients:</translation>
+        </message>
+        <message>
+            <source>&amp;Nr:</source>
+            <translation>N&amp;o:</translation>
+        </message>
+        <message>
+            <source>Na&amp;mn:</source>
+            <translation>&amp;Name:</translation>
+        </message>
+        <message>
+            <source>A&amp;dress:</source>
+            <translation>A&amp;ddress:</translation>
+        </message>
+        <message>
+            <source>Pos&amp;tadress:</source>
+            <translation>&amp;Postal address:</translation>
+        </message>
+        <message>
+            <source>&amp;Kontakt:</source>
+            <translation>Con&amp;tact:</translation>
+        </message>
+        <message>
+            <source>Te&amp;lefonnummer:</source>
+            <translation>Telep&amp;hone number:</translation>
+        </message>
+        <message>
+            <source>e-p&amp;ost:</source>
+            <translation>e-&amp;mail:</translation>
+        </message>
+        <message>
+            <source>Timdebiterin&amp;g/användare</source>
+            <translation>Fee per hour/&amp;user</translation>
+        </message>
+        <message>
+            <source>Timdebitering/&amp;arbetsuppgift</source>
+            <translation>&amp;Fee per hour/task</translation>
+        </message>
+        <message>
+            <source>P&amp;rislista:</source>
+            <translation>P&amp;ricelist:</translation>
+        </message>
+        <message>
+            <source>S&amp;para</source>
+            <translation>S&amp;ave</translation>
+        </message>
+        <message>
+            <source>R&amp;ensa</source>
+            <translation>C&amp;lear</translation>
+        </message>
+        <message>
+            <source>Ta &amp;bort...</source>
+            <translation>D&amp;elete...</translation>
+        </message>
+        <message>
+            <source>&amp;Importera...</source>
+            <translation>&amp;Import...</translation>
+        </message>
+        <message>
+            <source>&amp;Stäng</source>
+            <translation>&amp;Close</translation>
         </message>
     </context>
     <context>
@@ -1590,40 +1598,20 @@ Nothing has been synchronized.</translation>
             <translation>Saved users</translation>
         </message>
         <message>
-            <source>Nr:</source>
-            <translation>No:</translation>
-        </message>
-        <message>
             <source>Användarens nummer (obligatoriskt)</source>
             <translation>Users number (required)</translation>
-        </message>
-        <message>
-            <source>Förnamn:</source>
-            <translation>Name:</translation>
         </message>
         <message>
             <source>Användarens förnamn (obligatoriskt)</source>
             <translation>Users name (required)</translation>
         </message>
         <message>
-            <source>Efternamn:</source>
-            <translation>Surname:</translation>
-        </message>
-        <message>
             <source>Användarens efternamn</source>
             <translation>Users surname</translation>
         </message>
         <message>
-            <source>Lösenord:</source>
-            <translation>Password:</translation>
-        </message>
-        <message>
             <source>Användarens lösenord (valfritt)</source>
             <translation>Users password (optional)</translation>
-        </message>
-        <message>
-            <source>Verifiera lösenord:</source>
-            <translation>Verify password</translation>
         </message>
         <message>
             <source>Verifiera lösenordet genom att skriva det igen</source>
@@ -1634,16 +1622,8 @@ Nothing has been synchronized.</translation>
             <translation>Save</translation>
         </message>
         <message>
-            <source>Rensa</source>
-            <translation>Clear</translation>
-        </message>
-        <message>
             <source>Rensa ifyllda fält</source>
             <translation>Clear all fields</translation>
-        </message>
-        <message>
-            <source>Ta bort...</source>
-            <translation>Delete...</translation>
         </message>
         <message>
             <source>Ta bort vald användare</source>
@@ -1652,6 +1632,46 @@ Nothing has been synchronized.</translation>
         <message>
             <source>Stäng</source>
             <translation>Close</translation>
+        </message>
+        <message>
+            <source>Sparade &amp;användare:</source>
+            <translation>S&amp;aved users:</translation>
+        </message>
+        <message>
+            <source>&amp;Nr:</source>
+            <translation>N&amp;o:</translation>
+        </message>
+        <message>
+            <source>&amp;Förnamn:</source>
+            <translation>&amp;Name:</translation>
+        </message>
+        <message>
+            <source>&amp;Efternamn:</source>
+            <translation>S&amp;urname:</translation>
+        </message>
+        <message>
+            <source>&amp;Lösenord:</source>
+            <translation>&amp;Password:</translation>
+        </message>
+        <message>
+            <source>&amp;Verifiera lösenord:</source>
+            <translation>&amp;Verify password</translation>
+        </message>
+        <message>
+            <source>S&amp;para</source>
+            <translation>&amp;Save</translation>
+        </message>
+        <message>
+            <source>&amp;Rensa</source>
+            <translation>C&amp;lear</translation>
+        </message>
+        <message>
+            <source>&amp;Ta bort...</source>
+            <translation>&amp;Delete...</translation>
+        </message>
+        <message>
+            <source>&amp;Stäng</source>
+            <translation>&amp;Close</translation>
         </message>
     </context>
     <context>
@@ -1665,32 +1685,16 @@ Nothing has been synchronized.</translation>
             <translation>Saved tasks</translation>
         </message>
         <message>
-            <source>Nr:</source>
-            <translation>No:</translation>
-        </message>
-        <message>
             <source>Arbetsuppgiftens nummer (obligatoriskt)</source>
             <translation>Number of the task (required)</translation>
-        </message>
-        <message>
-            <source>Namn:</source>
-            <translation>Name:</translation>
         </message>
         <message>
             <source>Arbetsuppgiftens namn (obligatoriskt)</source>
             <translation>Name of the task (required)</translation>
         </message>
         <message>
-            <source>Standardpris:</source>
-            <translation>Default price:</translation>
-        </message>
-        <message>
             <source>Arbetsuppgiftens pris</source>
             <translation>Price of the task</translation>
-        </message>
-        <message>
-            <source>Synlighet:</source>
-            <translation>Visibility</translation>
         </message>
         <message>
             <source>Visa denna arbetsuppgiften globalt eller enbart med en uppdragsgivare</source>
@@ -1701,24 +1705,12 @@ Nothing has been synchronized.</translation>
             <translation>Save</translation>
         </message>
         <message>
-            <source>Rensa</source>
-            <translation>Clear</translation>
-        </message>
-        <message>
             <source>Rensa ifyllda fält</source>
             <translation>Clear all fields</translation>
         </message>
         <message>
-            <source>Ta bort...</source>
-            <translation>Delete...</translation>
-        </message>
-        <message>
             <source>Ta bort vald arbetsuppgift</source>
             <translation>Delete chosen task</translation>
-        </message>
-        <message>
-            <source>Importera...</source>
-            <translation>Import...</translation>
         </message>
         <message>
             <source>Importera arbetsuppgifter från en annan databas</source>
@@ -1728,6 +1720,46 @@ Nothing has been synchronized.</translation>
             <source>Stäng</source>
             <translation>Close</translation>
         </message>
+        <message>
+            <source>Sparade &amp;arbetsuppgifter:</source>
+            <translation>Saved &amp;tasks:</translation>
+        </message>
+        <message>
+            <source>N&amp;r:</source>
+            <translation>N&amp;o:</translation>
+        </message>
+        <message>
+            <source>&amp;Namn:</source>
+            <translation>&amp;Name:</translation>
+        </message>
+        <message>
+            <source>S&amp;tandardpris:</source>
+            <translation>Default &amp;price:</translation>
+        </message>
+        <message>
+            <source>S&amp;ynlighet:</source>
+            <translation>&amp;Visibility</translation>
+        </message>
+        <message>
+            <source>S&amp;para</source>
+            <translation>&amp;Save</translation>
+        </message>
+        <message>
+            <source>R&amp;ensa</source>
+            <translation>C&amp;lear</translation>
+        </message>
+        <message>
+            <source>Ta &amp;bort...</source>
+            <translation>&amp;Delete...</translation>
+        </message>
+        <message>
+            <source>&amp;Importera...</source>
+            <translation>&amp;Import...</translation>
+        </message>
+        <message>
+            <source>&amp;Stäng</source>
+            <translation>&amp;Close</translation>
+        </message>
     </context>
     <context>
         <name>TfrmImportData</name>
@@ -1736,40 +1768,40 @@ Nothing has been synchronized.</translation>
             <translation>Import data</translation>
         </message>
         <message>
-            <source>Ange sökvägen till databasen där data ska hämtas från.</source>
-            <translation>Enter the path to the database where the data should be collected from.</translation>
-        </message>
-        <message>
-            <source>Bläddra...</source>
-            <translation>Browse...</translation>
-        </message>
-        <message>
             <source>Bläddra efter databasen</source>
             <translation>Browse for the database</translation>
-        </message>
-        <message>
-            <source>Importera bara nya, ändra inte befintliga.</source>
-            <translation>Only import new, do not change existing.</translation>
         </message>
         <message>
             <source>Endast nya data kommer att importeras, befintliga kommer inte att skrivas över.</source>
             <translation>Only new data will be imported, existing will not be overwritten</translation>
         </message>
         <message>
-            <source>Avbryt</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
             <source>Avbryt utan att ändra några data</source>
             <translation>Cancel without changing data</translation>
         </message>
         <message>
-            <source>Verkställ...</source>
-            <translation>Apply...</translation>
-        </message>
-        <message>
             <source>Utför operationen</source>
             <translation>Perform the operation</translation>
+        </message>
+        <message>
+            <source>Ange &amp;sökvägen till databasen där data ska hämtas från.</source>
+            <translation>&amp;Enter the path to the database where the data should be collected from.</translation>
+        </message>
+        <message>
+            <source>&amp;Bläddra...</source>
+            <translation>&amp;Browse...</translation>
+        </message>
+        <message>
+            <source>&amp;Importera bara nya, ändra inte befintliga.</source>
+            <translation>&amp;Only import new, do not change existing.</translation>
+        </message>
+        <message>
+            <source>&amp;Avbryt</source>
+            <translation>&amp;Cancel</translation>
+        </message>
+        <message>
+            <source>&amp;Verkställ...</source>
+            <translation>&amp;Apply...</translation>
         </message>
     </context>
     <context>
@@ -1783,24 +1815,12 @@ Nothing has been synchronized.</translation>
             <translation>Selection list</translation>
         </message>
         <message>
-            <source>Användare:</source>
-            <translation>User:</translation>
-        </message>
-        <message>
             <source>Ange vilken användares tidsperioder som ska visas</source>
             <translation>Enter the user for which the selection should be made</translation>
         </message>
         <message>
-            <source>Datum:</source>
-            <translation>Date:</translation>
-        </message>
-        <message>
             <source>Ange för vilket datum urvalet ska göras</source>
             <translation>Enter the date for which the selection should be made</translation>
-        </message>
-        <message>
-            <source>Start:</source>
-            <translation>Start:</translation>
         </message>
         <message>
             <source>Vald tidsperiods startdatum</source>
@@ -1811,10 +1831,6 @@ Nothing has been synchronized.</translation>
             <translation>Chosen periods start time</translation>
         </message>
         <message>
-            <source>Stop:</source>
-            <translation>Stop:</translation>
-        </message>
-        <message>
             <source>Vald tidsperiods slutdatum</source>
             <translation>Chosen periods end date</translation>
         </message>
@@ -1823,64 +1839,32 @@ Nothing has been synchronized.</translation>
             <translation>Chosen periods end time</translation>
         </message>
         <message>
-            <source>Pausad tid:</source>
-            <translation>Paused time:</translation>
-        </message>
-        <message>
             <source>Vald tidsperiods kostnad per timme</source>
             <translation>Chosen periods charge per hour</translation>
-        </message>
-        <message>
-            <source>Uppdragsgivare:</source>
-            <translation>Client:</translation>
         </message>
         <message>
             <source>Vald tidsperiods uppdragsgivare</source>
             <translation>Chosen client for the period</translation>
         </message>
         <message>
-            <source>Arbetsuppgift:</source>
-            <translation>Task:</translation>
-        </message>
-        <message>
             <source>Vald tidsperiods arbetsuppgift</source>
             <translation>Chosen periods task</translation>
-        </message>
-        <message>
-            <source>Anteckning:</source>
-            <translation>Annotation:</translation>
         </message>
         <message>
             <source>Vald tidsperiods anteckning</source>
             <translation>Chosen periods annotation</translation>
         </message>
         <message>
-            <source>Rensa</source>
-            <translation>Clear</translation>
-        </message>
-        <message>
             <source>Rensa fält</source>
             <translation>Clear fields</translation>
-        </message>
-        <message>
-            <source>Spara...</source>
-            <translation>Save...</translation>
         </message>
         <message>
             <source>Spara vald tidsperiod</source>
             <translation>Save chosen period</translation>
         </message>
         <message>
-            <source>Ta bort...</source>
-            <translation>Delete...</translation>
-        </message>
-        <message>
             <source>Ta bort vald tidsperiod</source>
             <translation>Delete period</translation>
-        </message>
-        <message>
-            <source>Stäng</source>
-            <translation>Close</translation>
         </message>
         <message>
             <source>Du måste välja en arbetsuppgift.</source>
@@ -1907,15 +1891,6 @@ Nothing has been synchronized.</translation>
             <translation>Are you sure you want to remove this time period permanently?</translation>
         </message>
         <message>
-            <source>Användare:</source>
-            <comment>whose periods are listed</comment>
-            <translation>Users:</translation>
-        </message>
-        <message>
-            <source>SEK/h</source>
-            <translation>USD/h</translation>
-        </message>
-        <message>
             <source>Tidsperiodens stopp ligger före dess start.
 Ändra start eller stopp och försök igen.</source>
             <translation>The period's stop is before its start.
@@ -1926,6 +1901,83 @@ Change the start or the stop and try again.</translation>
 Ändra den pausade tiden och försök igen.</source>
             <translation>The paused time is longer than the period.
 Change the paused time and try again.</translation>
+        </message>
+        <message>
+            <source>&amp;Utvalda tidsperioder:</source>
+            <translation>Selected &amp;periods:</translation>
+        </message>
+        <message>
+            <source>An&amp;vändare:</source>
+            <comment>whose periods are listed</comment>
+            <translation>U&amp;sers:</translation>
+        </message>
+        <message>
+            <source>Datu&amp;m:</source>
+            <translation>Dat&amp;e:</translation>
+        </message>
+        <message>
+            <source>S&amp;tart:</source>
+            <translation>Sta&amp;rt:</translation>
+        </message>
+        <message>
+            <source>k&amp;l.</source>
+            <translation>a&amp;t</translation>
+        </message>
+        <message>
+            <source>Starttid</source>
+            <translation>Start time</translation>
+        </message>
+        <message>
+            <source>St&amp;op:</source>
+            <translation>St&amp;op:</translation>
+        </message>
+        <message>
+            <source>&amp;kl.</source>
+            <translation>&amp;at</translation>
+        </message>
+        <message>
+            <source>Stopptid</source>
+            <translation>Stop time</translation>
+        </message>
+        <message>
+            <source>Pausa&amp;d tid:</source>
+            <translation>Paused ti&amp;me:</translation>
+        </message>
+        <message>
+            <source>SEK/&amp;h</source>
+            <translation>USD/&amp;h</translation>
+        </message>
+        <message>
+            <source>A&amp;nvändare:</source>
+            <translation>&amp;User:</translation>
+        </message>
+        <message>
+            <source>U&amp;ppdragsgivare:</source>
+            <translation>Cl&amp;ient:</translation>
+        </message>
+        <message>
+            <source>&amp;Arbetsuppgift:</source>
+            <translation>Tas&amp;k:</translation>
+        </message>
+        <message>
+            <source>Ante&amp;ckning:</source>
+            <translation>A&amp;nnotation:</translation>
+        </message>
+        <message>
+            <source>R&amp;ensa</source>
+            <translation>C&amp;lear</translation>
+        </message>
+        <message>
+            <source>Spa&amp;ra...</source>
+            <translation>Sa&amp;ve...</translation>
+        </message>
+        <message>
+            <source>Ta &amp;bort...</source>
+            <translation>&amp;Delete...</translation>
+        </message>
+        <message>
+            <source>&amp;Stäng</source>
+            <translation>&amp;Close</translation>
         </message>
     </context>
     <context>
@@ -2087,32 +2139,8 @@ Change the paused time and try again.</translation>
             <translation>Print reports</translation>
         </message>
         <message>
-            <source>Status</source>
-            <translation>Status</translation>
-        </message>
-        <message>
             <source>Visa eller dölj statusfönstret</source>
             <translation>Show or hide the status window</translation>
-        </message>
-        <message>
-            <source>Synkronisera...</source>
-            <translation>Synchronize...</translation>
-        </message>
-        <message>
-            <source>Genvägar</source>
-            <translation>Shortcuts</translation>
-        </message>
-        <message>
-            <source>Språk</source>
-            <translation>Language</translation>
-        </message>
-        <message>
-            <source>Engelska</source>
-            <translation>English</translation>
-        </message>
-        <message>
-            <source>Svenska</source>
-            <translation>Swedish</translation>
         </message>
         <message>
             <source>Om Horvo</source>
@@ -2121,14 +2149,6 @@ Change the paused time and try again.</translation>
         <message>
             <source>A&amp;vsluta</source>
             <translation>E&amp;xit</translation>
-        </message>
-        <message>
-            <source>Avsluta</source>
-            <translation>Exit</translation>
-        </message>
-        <message>
-            <source>Färg...</source>
-            <translation>Color...</translation>
         </message>
         <message>
             <source>&amp;Kassera tidsperioden...</source>
@@ -2141,6 +2161,58 @@ Change the paused time and try again.</translation>
         <message>
             <source>Ar&amp;betsuppgifter...</source>
             <translation>T&amp;asks...</translation>
+        </message>
+        <message>
+            <source>Uppdragsgivare</source>
+            <translation>Clients</translation>
+        </message>
+        <message>
+            <source>Arbetsuppgifter</source>
+            <translation>Tasks</translation>
+        </message>
+        <message>
+            <source>Uppdragsgivare vid start</source>
+            <translation>Client at start</translation>
+        </message>
+        <message>
+            <source>Arbetsuppgift vid start</source>
+            <translation>Task at start</translation>
+        </message>
+        <message>
+            <source>S&amp;tatus</source>
+            <translation>S&amp;tatus</translation>
+        </message>
+        <message>
+            <source>S&amp;ynkronisera...</source>
+            <translation>S&amp;ynchronize...</translation>
+        </message>
+        <message>
+            <source>&amp;Genvägar</source>
+            <translation>&amp;Shortcuts</translation>
+        </message>
+        <message>
+            <source>&amp;Språk</source>
+            <translation>&amp;Language</translation>
+        </message>
+        <message>
+            <source>&amp;Engelska</source>
+            <translation>&amp;English</translation>
+        </message>
+        <message>
+            <source>&amp;Svenska</source>
+            <translation>&amp;Swedish</translation>
+        </message>
+        <message>
+            <source>&amp;Status</source>
+            <translation>&amp;Status</translation>
+        </message>
+        <message>
+            <source>&amp;Avsluta</source>
+            <translation>&amp;Exit</translation>
+        </message>
+        <message>
+            <source>&amp;Färg...</source>
+            <translation>&amp;Color...</translation>
         </message>
     </context>
     <context>
@@ -2165,16 +2237,16 @@ Change the paused time and try again.</translation>
             <translation>This user has been password protected.</translation>
         </message>
         <message>
-            <source>Ange korrekt lösenord för att fortsätta.</source>
-            <translation>Enter the correct password to continue.</translation>
+            <source>Ange &amp;korrekt lösenord för att fortsätta.</source>
+            <translation>&amp;Enter the correct password to continue.</translation>
         </message>
         <message>
-            <source>OK</source>
-            <translation>OK</translation>
+            <source>&amp;OK</source>
+            <translation>&amp;OK</translation>
         </message>
         <message>
-            <source>Avbryt</source>
-            <translation>Cancel</translation>
+            <source>&amp;Avbryt</source>
+            <translation>&amp;Cancel</translation>
         </message>
     </context>
     <context>
@@ -2208,112 +2280,56 @@ Change the paused time and try again.</translation>
             <translation>Selections:</translation>
         </message>
         <message>
-            <source>Användare:</source>
-            <translation>Users</translation>
-        </message>
-        <message>
             <source>Urvalskriterie: Användare</source>
             <translation>Selection: Users</translation>
-        </message>
-        <message>
-            <source>Uppdragsgivare:</source>
-            <translation>Clients:</translation>
         </message>
         <message>
             <source>Urvalskriterie: Uppdragsgivare</source>
             <translation>Selection: Clients</translation>
         </message>
         <message>
-            <source>Arbetsuppgifter:</source>
-            <translation>Tasks:</translation>
-        </message>
-        <message>
             <source>Urvalskriterie: Uppgifter</source>
             <translation>Selection: Tasks</translation>
-        </message>
-        <message>
-            <source>Tidsperiod:</source>
-            <translation>Period:</translation>
         </message>
         <message>
             <source>Urvalskriterie: Från datum</source>
             <translation>Selection: From date</translation>
         </message>
         <message>
-            <source>till</source>
-            <translation>to</translation>
-        </message>
-        <message>
             <source>Urvalskriterie: Till datum</source>
             <translation>Selection: To date</translation>
-        </message>
-        <message>
-            <source>Utskriftsdatum på utskriften</source>
-            <translation>Date on report</translation>
         </message>
         <message>
             <source>Skriv ut dagens datum på utskriften</source>
             <translation>Print todays date on the report</translation>
         </message>
         <message>
-            <source>Visa timmar och minuter</source>
-            <translation>Show hours and minutes</translation>
-        </message>
-        <message>
             <source>Visa timmar och minuter istället för decimaltimmar</source>
             <translation>Show hours and minutes instead of decimal hours</translation>
-        </message>
-        <message>
-            <source>Inkludera gamla data</source>
-            <translation>Include old data</translation>
         </message>
         <message>
             <source>Inkluderar även de data som kopierats till backuptabeller</source>
             <translation>Also include data that has been copied to backup tables</translation>
         </message>
         <message>
-            <source>Valuta:</source>
-            <translation>Currency:</translation>
-        </message>
-        <message>
             <source>Valuta för utskrift</source>
             <translation>Print report in this currency</translation>
-        </message>
-        <message>
-            <source>Skriv till:</source>
-            <translation>Print to:</translation>
         </message>
         <message>
             <source>Välj var utskriften ska skickas</source>
             <translation>Select where to send the printout</translation>
         </message>
         <message>
-            <source>Skriv ut</source>
-            <translation>Print</translation>
-        </message>
-        <message>
             <source>Skriv ut denna rapporten</source>
             <translation>Print this report</translation>
-        </message>
-        <message>
-            <source>Ställ in typsnitt och färg...</source>
-            <translation>Set font and color...</translation>
         </message>
         <message>
             <source>Ställ in typsnitt och färger för rapporten.</source>
             <translation>Set font and color for the report.</translation>
         </message>
         <message>
-            <source>Stäng</source>
-            <translation>Close</translation>
-        </message>
-        <message>
             <source>(Borttagen)</source>
             <translation>(Deleted)</translation>
-        </message>
-        <message>
-            <source>Korrigera...</source>
-            <translation>Correct...</translation>
         </message>
         <message>
             <source>(Alla)</source>
@@ -2338,6 +2354,66 @@ Change the paused time and try again.</translation>
         <message>
             <source>Rapport</source>
             <translation>Report</translation>
+        </message>
+        <message>
+            <source>U&amp;rvalslista:</source>
+            <translation>&amp;Selection list:</translation>
+        </message>
+        <message>
+            <source>A&amp;nvändare:</source>
+            <translation>Us&amp;ers</translation>
+        </message>
+        <message>
+            <source>Upp&amp;dragsgivare:</source>
+            <translation>C&amp;lients:</translation>
+        </message>
+        <message>
+            <source>Ar&amp;betsuppgifter:</source>
+            <translation>T&amp;asks:</translation>
+        </message>
+        <message>
+            <source>&amp;Tidsperiod:</source>
+            <translation>&amp;Period:</translation>
+        </message>
+        <message>
+            <source>ti&amp;ll</source>
+            <translation>t&amp;o</translation>
+        </message>
+        <message>
+            <source>Utskriftsdatum &amp;på utskriften</source>
+            <translation>&amp;Date on report</translation>
+        </message>
+        <message>
+            <source>&amp;Visa timmar och minuter</source>
+            <translation>Show &amp;hours and minutes</translation>
+        </message>
+        <message>
+            <source>Inkludera &amp;gamla data</source>
+            <translation>&amp;Include old data</translation>
+        </message>
+        <message>
+            <source>V&amp;aluta:</source>
+            <translation>C&amp;urrency:</translation>
+        </message>
+        <message>
+            <source>S&amp;kriv till:</source>
+            <translation>Print &amp;to:</translation>
+        </message>
+        <message>
+            <source>Skriv &amp;ut</source>
+            <translation>P&amp;rint</translation>
+        </message>
+        <message>
+            <source>Ställ &amp;in typsnitt och färg...</source>
+            <translation>Set &amp;font and color...</translation>
+        </message>
+        <message>
+            <source>&amp;Stäng</source>
+            <translation>&amp;Close</translation>
+        </message>
+        <message>
+            <source>&amp;Korrigera...</source>
+            <translation>&amp;Correct...</translation>
         </message>
     </context>
     <context>
@@ -2394,20 +2470,20 @@ Change the paused time and try again.</translation>
             <translation>This is what the data look like.</translation>
         </message>
         <message>
-            <source>Verkställ</source>
-            <translation>Apply</translation>
-        </message>
-        <message>
             <source>Klicka här för att spara inställningarna.</source>
             <translation>Click to save the changes.</translation>
         </message>
         <message>
-            <source>Stäng</source>
-            <translation>Close</translation>
-        </message>
-        <message>
             <source>Stäng fönstret</source>
             <translation>Close this window</translation>
+        </message>
+        <message>
+            <source>&amp;Verkställ</source>
+            <translation>&amp;Apply</translation>
+        </message>
+        <message>
+            <source>&amp;Stäng</source>
+            <translation>&amp;Close</translation>
         </message>
     </context>
     <context>
@@ -2452,10 +2528,6 @@ Change the paused time and try again.</translation>
             <translation>Paused periods</translation>
         </message>
         <message>
-            <source>Användare:</source>
-            <translation>User:</translation>
-        </message>
-        <message>
             <source>Stäng</source>
             <translation>Close</translation>
         </message>
@@ -2464,8 +2536,12 @@ Change the paused time and try again.</translation>
             <translation>Press [ctrl]+[1] to activate the first paused period, [ctrl]+[2] for the second, and so on.</translation>
         </message>
         <message>
-            <source>Hjälp</source>
-            <translation>Help</translation>
+            <source>&amp;Användare:</source>
+            <translation>&amp;User:</translation>
+        </message>
+        <message>
+            <source>&amp;Hjälp</source>
+            <translation>&amp;Help</translation>
         </message>
     </context>
     <context>
@@ -2482,60 +2558,24 @@ Change the paused time and try again.</translation>
             <translation>Synchronize</translation>
         </message>
         <message>
-            <source>Ange sökvägen till den andra databasen:</source>
-            <translation>Enter the path to the other database</translation>
-        </message>
-        <message>
             <source>Ange sökvägen till den databas som du vill synkronisera mot</source>
             <translation>Enter the path to the database you wish to synchronize with</translation>
-        </message>
-        <message>
-            <source>Bläddra...</source>
-            <translation>Browse...</translation>
         </message>
         <message>
             <source>Synkroniseringsval:</source>
             <translation>Synchronize choices:</translation>
         </message>
         <message>
-            <source>Importera data från annan databas</source>
-            <translation>Import data from the other database</translation>
-        </message>
-        <message>
             <source>Synkronisera databaserna</source>
             <translation>Synchronize the databases</translation>
-        </message>
-        <message>
-            <source>Exportera data till annan databas</source>
-            <translation>Export data to the other database</translation>
-        </message>
-        <message>
-            <source>Användare som ska synkroniseras:</source>
-            <translation>User(s) to be synchronized:</translation>
-        </message>
-        <message>
-            <source>Visa åtgärder innan de utförs</source>
-            <translation>Show before applying</translation>
         </message>
         <message>
             <source>Visa vad som kommer att synkroniserat innan synkroniseringen sker</source>
             <translation>Show what will be synchronized before synchronizing</translation>
         </message>
         <message>
-            <source>Hjälp...</source>
-            <translation>Help...</translation>
-        </message>
-        <message>
             <source>Få hjälp om synkroniseringen</source>
             <translation>Get help about synchronizing</translation>
-        </message>
-        <message>
-            <source>Synkronisera...</source>
-            <translation>Synchronize...</translation>
-        </message>
-        <message>
-            <source>Stäng</source>
-            <translation>Close</translation>
         </message>
         <message>
             <source>Stäng fönstret</source>
@@ -2545,6 +2585,46 @@ Change the paused time and try again.</translation>
             <source>Datafil (TimeData.mdb)</source>
             <translation>Datafile (TimeData.mdb)</translation>
         </message>
+        <message>
+            <source>&amp;Ange sökvägen till den andra databasen:</source>
+            <translation>&amp;Enter the path to the other database</translation>
+        </message>
+        <message>
+            <source>&amp;Bläddra...</source>
+            <translation>B&amp;rowse...</translation>
+        </message>
+        <message>
+            <source>&amp;Importera data från annan databas</source>
+            <translation>&amp;Import data from the other database</translation>
+        </message>
+        <message>
+            <source>Synkronisera &amp;databaserna</source>
+            <translation>Synchronize &amp;the databases</translation>
+        </message>
+        <message>
+            <source>&amp;Exportera data till annan databas</source>
+            <translation>Export &amp;data to the other database</translation>
+        </message>
+        <message>
+            <source>A&amp;nvändare som ska synkroniseras:</source>
+            <translation>&amp;User(s) to be synchronized:</translation>
+        </message>
+        <message>
+            <source>&amp;Visa åtgärder innan de utförs</source>
+            <translation>Show &amp;before applying</translation>
+        </message>
+        <message>
+            <source>&amp;Hjälp...</source>
+            <translation>&amp;Help...</translation>
+        </message>
+        <message>
+            <source>S&amp;ynkronisera...</source>
+            <translation>&amp;Synchronize...</translation>
+        </message>
+        <message>
+            <source>&amp;Stäng</source>
+            <translation>&amp;Close</translation>
+        </message>
     </context>
     <context>
         <name>TfrmSyncInfo</name>
@@ -2553,28 +2633,32 @@ Change the paused time and try again.</translation>
             <translation>Synchronization information</translation>
         </message>
         <message>
-            <source>Följande kommer att läggas till databasen:</source>
-            <translation>The follwing will be added to the database:</translation>
-        </message>
-        <message>
             <source>Vill du fortsätta med synkroniseringen?</source>
             <translation>Do you wish to continue?</translation>
-        </message>
-        <message>
-            <source>Avbryt</source>
-            <translation>Cancel</translation>
         </message>
         <message>
             <source>Stäng utan att synkronisera</source>
             <translation>Close without synchronize</translation>
         </message>
         <message>
-            <source>Verkställ</source>
-            <translation>Apply</translation>
-        </message>
-        <message>
             <source>Genomför synkroniseringen</source>
             <translation>Perform synchronize</translation>
+        </message>
+        <message>
+            <source>Följande &amp;kommer att läggas till databasen:</source>
+            <translation>The &amp;follwing will be added to the database:</translation>
+        </message>
+        <message>
+            <source>&amp;Följande kommer att läggas till databasen:</source>
+            <translation>&amp;The follwing will be added to the database:</translation>
+        </message>
+        <message>
+            <source>&amp;Avbryt</source>
+            <translation>&amp;Cancel</translation>
+        </message>
+        <message>
+            <source>&amp;Verkställ</source>
+            <translation>&amp;Apply</translation>
         </message>
     </context>
     <context>
@@ -2584,24 +2668,12 @@ Change the paused time and try again.</translation>
             <translation>Database settings</translation>
         </message>
         <message>
-            <source>Sökväg till databasen:</source>
-            <translation>Path to database:</translation>
-        </message>
-        <message>
             <source>Sökvägen samt databasens namn</source>
             <translation>Path and name of the database</translation>
         </message>
         <message>
-            <source>Bläddra...</source>
-            <translation>Browse...</translation>
-        </message>
-        <message>
             <source>Bläddra efter databas</source>
             <translation>Browse for database</translation>
-        </message>
-        <message>
-            <source>Verkställ</source>
-            <translation>Apply</translation>
         </message>
         <message>
             <source>Information</source>
@@ -2620,36 +2692,48 @@ Change the paused time and try again.</translation>
             <translation>Tools</translation>
         </message>
         <message>
-            <source>Komprimera databas...</source>
-            <translation>Compress database...</translation>
-        </message>
-        <message>
             <source>Minska storleken på databasen</source>
             <translation>Decrease the size of the database</translation>
-        </message>
-        <message>
-            <source>Reparera databas...</source>
-            <translation>Repair database...</translation>
         </message>
         <message>
             <source>Reparera en skadad databas</source>
             <translation>Repair a damaged database</translation>
         </message>
         <message>
-            <source>Kopiera gamla data...</source>
-            <translation>Copy old data...</translation>
-        </message>
-        <message>
             <source>Kopiera gamla data för att minska åtkomsttider</source>
             <translation>Copy old data to decrease access time</translation>
         </message>
         <message>
-            <source>Hjälp...</source>
-            <translation>Help...</translation>
+            <source>Sökväg &amp;till databasen:</source>
+            <translation>&amp;Path to database:</translation>
         </message>
         <message>
-            <source>Stäng</source>
-            <translation>Close</translation>
+            <source>&amp;Bläddra...</source>
+            <translation>&amp;Browse...</translation>
+        </message>
+        <message>
+            <source>&amp;Verkställ</source>
+            <translation>&amp;Apply</translation>
+        </message>
+        <message>
+            <source>Komprimera &amp;databas...</source>
+            <translation>Compress &amp;database...</translation>
+        </message>
+        <message>
+            <source>&amp;Reparera databas...</source>
+            <translation>&amp;Repair database...</translation>
+        </message>
+        <message>
+            <source>&amp;Kopiera gamla data...</source>
+            <translation>Copy &amp;old data...</translation>
+        </message>
+        <message>
+            <source>&amp;Hjälp...</source>
+            <translation>&amp;Help...</translation>
+        </message>
+        <message>
+            <source>&amp;Stäng</source>
+            <translation>&amp;Close</translation>
         </message>
     </context>
     <context>
@@ -2659,12 +2743,16 @@ Change the paused time and try again.</translation>
             <translation>Help</translation>
         </message>
         <message>
-            <source>Stäng</source>
-            <translation>Close</translation>
-        </message>
-        <message>
             <source>Hjälptext</source>
             <translation>Help text</translation>
+        </message>
+        <message>
+            <source>&amp;Hjälptext:</source>
+            <translation>&amp;Help text:</translation>
+        </message>
+        <message>
+            <source>&amp;Stäng</source>
+            <translation>&amp;Close</translation>
         </message>
     </context>
     <context>

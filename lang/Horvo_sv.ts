@@ -802,10 +802,6 @@ Ange en annan databas och försök igen.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Om...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Status: Aktiv</source>
             <translation type="unfinished" />
         </message>
@@ -1009,6 +1005,10 @@ inställda eller inte inställda alls. Ändra uppgifterna och försök igen.</so
         </message>
         <message>
             <source>Ange ett giltigt nummer för arbetsuppgiften.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Om...</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -1250,11 +1250,11 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Stäng</source>
+            <source>Fri programvara under GNU GPL, version 3 eller senare</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Fri programvara under GNU GPL, version 3 eller senare</source>
+            <source>&amp;Stäng</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -1324,15 +1324,15 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>OK</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Avbryt</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Inställningarna kunde inte sparas.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;OK</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A&amp;vbryt</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -1343,15 +1343,7 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Välj användare</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Välj användare som data ska kopieras från</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Välj datum:</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -1359,15 +1351,23 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Kopiera...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Kopiera ut gamla data</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Stäng</source>
+            <source>Välj &amp;användare</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Välj datum:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Kopiera...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Stäng</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -1382,15 +1382,7 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Nr:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Uppdrgsgivarens nummer (obligatoriskt)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Namn:</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -1398,15 +1390,7 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Adress:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Uppdrgsgivarens adress</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Postadress:</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -1414,23 +1398,11 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Kontakt:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Kontaktperson</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Telefonnummer:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Uppdrgsgivarens telefonnummer</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>e-post:</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -1442,23 +1414,11 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Timdebitering/användare</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Klicka här om uppdragsgivaren debiteras beroende på vilken användare som arbetar</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Timdebitering/arbetsuppgift</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Klicka här om uppdragsgivaren debiteras beroende på arbetsuppgift</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Prislista:</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -1470,15 +1430,7 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Rensa</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Rensa alla ifyllda fält</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Ta bort...</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -1486,19 +1438,75 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Importera...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Importera uppdragsgivare från en annan databas</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Stäng</source>
+            <source>Stäng detta fönster</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Stäng detta fönster</source>
+            <source>Sparade &amp;uppdragsgivare:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Nr:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Na&amp;mn:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A&amp;dress:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pos&amp;tadress:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Kontakt:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Te&amp;lefonnummer:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>e-p&amp;ost:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Timdebiterin&amp;g/användare</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Timdebitering/&amp;arbetsuppgift</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>P&amp;rislista:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>S&amp;para</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>R&amp;ensa</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ta &amp;bort...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Importera...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Stäng</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -1513,15 +1521,7 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Nr:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Användarens nummer (obligatoriskt)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Förnamn:</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -1529,23 +1529,11 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Efternamn:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Användarens efternamn</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Lösenord:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Användarens lösenord (valfritt)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Verifiera lösenord:</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -1557,15 +1545,7 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Rensa</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Rensa ifyllda fält</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Ta bort...</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -1574,6 +1554,46 @@ Ingenting har synkroniserats.</source>
         </message>
         <message>
             <source>Stäng</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sparade &amp;användare:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Nr:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Förnamn:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Efternamn:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Lösenord:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Verifiera lösenord:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>S&amp;para</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Rensa</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Ta bort...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Stäng</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -1588,15 +1608,7 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Nr:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Arbetsuppgiftens nummer (obligatoriskt)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Namn:</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -1604,15 +1616,7 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Standardpris:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Arbetsuppgiftens pris</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Synlighet:</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -1624,23 +1628,11 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Rensa</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Rensa ifyllda fält</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Ta bort...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Ta bort vald arbetsuppgift</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Importera...</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -1651,6 +1643,46 @@ Ingenting har synkroniserats.</source>
             <source>Stäng</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Sparade &amp;arbetsuppgifter:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>N&amp;r:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Namn:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>S&amp;tandardpris:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>S&amp;ynlighet:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>S&amp;para</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>R&amp;ensa</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ta &amp;bort...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Importera...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Stäng</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TfrmImportData</name>
@@ -1659,19 +1691,7 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Ange sökvägen till databasen där data ska hämtas från.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Bläddra...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Bläddra efter databasen</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Importera bara nya, ändra inte befintliga.</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -1679,19 +1699,31 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Avbryt</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Avbryt utan att ändra några data</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Verkställ...</source>
+            <source>Utför operationen</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Utför operationen</source>
+            <source>Ange &amp;sökvägen till databasen där data ska hämtas från.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Bläddra...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Importera bara nya, ändra inte befintliga.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Avbryt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Verkställ...</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -1706,23 +1738,11 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Användare:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Ange vilken användares tidsperioder som ska visas</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Datum:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Ange för vilket datum urvalet ska göras</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Start:</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -1734,10 +1754,6 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Stop:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Vald tidsperiods slutdatum</source>
             <translation type="unfinished" />
         </message>
@@ -1746,15 +1762,7 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Pausad tid:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Vald tidsperiods kostnad per timme</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Uppdragsgivare:</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -1762,15 +1770,7 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Arbetsuppgift:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Vald tidsperiods arbetsuppgift</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Anteckning:</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -1778,15 +1778,7 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Rensa</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Rensa fält</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Spara...</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -1794,15 +1786,7 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Ta bort...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Ta bort vald tidsperiod</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Stäng</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -1830,15 +1814,6 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Användare:</source>
-            <comment>whose periods are listed</comment>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>SEK/h</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Tidsperiodens stopp ligger före dess start.
 Ändra start eller stopp och försök igen.</source>
             <translation type="unfinished" />
@@ -1846,6 +1821,83 @@ Ingenting har synkroniserats.</source>
         <message>
             <source>Den pausade tiden är längre än tidsperioden.
 Ändra den pausade tiden och försök igen.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Utvalda tidsperioder:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>An&amp;vändare:</source>
+            <comment>whose periods are listed</comment>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Datu&amp;m:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>S&amp;tart:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>k&amp;l.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Starttid</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>St&amp;op:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;kl.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stopptid</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pausa&amp;d tid:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SEK/&amp;h</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A&amp;nvändare:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>U&amp;ppdragsgivare:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Arbetsuppgift:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ante&amp;ckning:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>R&amp;ensa</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Spa&amp;ra...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ta &amp;bort...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Stäng</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -2008,31 +2060,7 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Status</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Visa eller dölj statusfönstret</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Synkronisera...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Genvägar</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Språk</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Engelska</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Svenska</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -2041,14 +2069,6 @@ Ingenting har synkroniserats.</source>
         </message>
         <message>
             <source>A&amp;vsluta</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Avsluta</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Färg...</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -2061,6 +2081,58 @@ Ingenting har synkroniserats.</source>
         </message>
         <message>
             <source>Ar&amp;betsuppgifter...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Uppdragsgivare</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Arbetsuppgifter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Uppdragsgivare vid start</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Arbetsuppgift vid start</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>S&amp;tatus</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>S&amp;ynkronisera...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Genvägar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Språk</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Engelska</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Svenska</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Status</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Avsluta</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Färg...</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -2086,15 +2158,15 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Ange korrekt lösenord för att fortsätta.</source>
+            <source>Ange &amp;korrekt lösenord för att fortsätta.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>OK</source>
-            <translation type="unfinished">OK</translation>
+            <source>&amp;OK</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>Avbryt</source>
+            <source>&amp;Avbryt</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -2129,15 +2201,7 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Användare:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Urvalskriterie: Användare</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Uppdragsgivare:</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -2145,15 +2209,7 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Arbetsuppgifter:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Urvalskriterie: Uppgifter</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Tidsperiod:</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -2161,15 +2217,7 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>till</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Urvalskriterie: Till datum</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Utskriftsdatum på utskriften</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -2177,15 +2225,7 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Visa timmar och minuter</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Visa timmar och minuter istället för decimaltimmar</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Inkludera gamla data</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -2193,15 +2233,7 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Valuta:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Valuta för utskrift</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Skriv till:</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -2209,15 +2241,7 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Skriv ut</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Skriv ut denna rapporten</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Ställ in typsnitt och färg...</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -2225,15 +2249,7 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Stäng</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>(Borttagen)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Korrigera...</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -2258,6 +2274,66 @@ Ingenting har synkroniserats.</source>
         </message>
         <message>
             <source>Rapport</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>U&amp;rvalslista:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A&amp;nvändare:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Upp&amp;dragsgivare:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ar&amp;betsuppgifter:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Tidsperiod:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ti&amp;ll</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Utskriftsdatum &amp;på utskriften</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Visa timmar och minuter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Inkludera &amp;gamla data</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>V&amp;aluta:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>S&amp;kriv till:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Skriv &amp;ut</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ställ &amp;in typsnitt och färg...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Stäng</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Korrigera...</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -2315,19 +2391,19 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Verkställ</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Klicka här för att spara inställningarna.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Stäng</source>
+            <source>Stäng fönstret</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Stäng fönstret</source>
+            <source>&amp;Verkställ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Stäng</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -2373,10 +2449,6 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Användare:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Stäng</source>
             <translation type="unfinished" />
         </message>
@@ -2385,7 +2457,11 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Hjälp</source>
+            <source>&amp;Användare:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Hjälp</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -2403,15 +2479,7 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Ange sökvägen till den andra databasen:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Ange sökvägen till den databas som du vill synkronisera mot</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Bläddra...</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -2419,23 +2487,7 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Importera data från annan databas</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Synkronisera databaserna</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Exportera data till annan databas</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Användare som ska synkroniseras:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Visa åtgärder innan de utförs</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -2443,19 +2495,7 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Hjälp...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Få hjälp om synkroniseringen</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Synkronisera...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Stäng</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -2466,6 +2506,46 @@ Ingenting har synkroniserats.</source>
             <source>Datafil (TimeData.mdb)</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>&amp;Ange sökvägen till den andra databasen:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Bläddra...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Importera data från annan databas</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Synkronisera &amp;databaserna</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Exportera data till annan databas</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A&amp;nvändare som ska synkroniseras:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Visa åtgärder innan de utförs</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Hjälp...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>S&amp;ynkronisera...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Stäng</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>TfrmSyncInfo</name>
@@ -2474,15 +2554,7 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Följande kommer att läggas till databasen:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Vill du fortsätta med synkroniseringen?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Avbryt</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -2490,11 +2562,23 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Verkställ</source>
+            <source>Genomför synkroniseringen</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Genomför synkroniseringen</source>
+            <source>Följande &amp;kommer att läggas till databasen:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Följande kommer att läggas till databasen:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Avbryt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Verkställ</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -2505,23 +2589,11 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Sökväg till databasen:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Sökvägen samt databasens namn</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Bläddra...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Bläddra efter databas</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Verkställ</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -2541,15 +2613,7 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Komprimera databas...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Minska storleken på databasen</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Reparera databas...</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -2557,19 +2621,39 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Kopiera gamla data...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Kopiera gamla data för att minska åtkomsttider</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Hjälp...</source>
+            <source>Sökväg &amp;till databasen:</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Stäng</source>
+            <source>&amp;Bläddra...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Verkställ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Komprimera &amp;databas...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Reparera databas...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Kopiera gamla data...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Hjälp...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Stäng</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -2580,11 +2664,15 @@ Ingenting har synkroniserats.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Stäng</source>
+            <source>Hjälptext</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Hjälptext</source>
+            <source>&amp;Hjälptext:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Stäng</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -107,23 +107,37 @@ inline QStringList unnamedControls(QWidget *window, int *checked = nullptr)
     return out;
 }
 
-// Fields (text fields, lists, spin boxes, multi-line texts) shown on the
-// window that no label names: a screen reader reads such a field without
-// saying what it is for, and no Alt key leads to it.
-inline QStringList unlabelledFields(QWidget *window)
+inline bool isField(const QWidget *w)
+{
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w)
+        || qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QPlainTextEdit *>(w)
+        || qobject_cast<const QTextEdit *>(w) || qobject_cast<const QAbstractItemView *>(w);
+}
+
+// Fields (text fields, drop-down lists, spin boxes, date and time fields,
+// multi-line texts, lists, trees and grids) shown on the window that no
+// label names: a screen reader reads such a field without saying what it is
+// for, and no Alt key leads to it.
+inline QList<QWidget *> fieldsWithoutLabel(QWidget *window)
 {
     QSet<const QWidget *> labelled;
     for (const QLabel *l : window->findChildren<QLabel *>()) {
         if (l->buddy() && l->isVisibleTo(window) && !l->text().trimmed().isEmpty())
             labelled.insert(l->buddy());
     }
-    QStringList out;
+    QList<QWidget *> out;
     for (QWidget *w : controlsOf(window)) {
-        const bool field = qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)
-            || qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QTextEdit *>(w);
-        if (field && w->isVisibleTo(window) && !labelled.contains(w))
-            out << nameOf(w) + QStringLiteral(": no label");
+        if (isField(w) && w->isVisibleTo(window) && !labelled.contains(w))
+            out << w;
     }
+    return out;
+}
+
+inline QStringList unlabelledFields(QWidget *window)
+{
+    QStringList out;
+    for (QWidget *w : fieldsWithoutLabel(window))
+        out << nameOf(w) + QStringLiteral(": no label");
     return out;
 }
 
@@ -207,23 +221,29 @@ inline QStringList mnemonicClashes(QWidget *window)
     return clashes;
 }
 
-// Controls and field labels a user can reach by an Alt key only when they
-// carry one: the visible ones that do not.
+// Controls, field labels and menu entries a user can reach by an Alt key
+// only when they carry one: the visible ones that do not.
 inline QStringList withoutMnemonic(QWidget *window)
 {
     QStringList out;
+    auto check = [&out](const QString &where, const QString &text) {
+        if (!text.trimmed().isEmpty() && QKeySequence::mnemonic(text).isEmpty())
+            out << where + QStringLiteral(" \"") + text + QLatin1Char('"');
+    };
     for (QWidget *w : window->findChildren<QWidget *>()) {
         if (w->window() != window || !w->isVisibleTo(window))
             continue;
-        QString text;
         if (auto *b = qobject_cast<QAbstractButton *>(w))
-            text = b->text();
+            check(nameOf(w), b->text());
         else if (auto *l = qobject_cast<QLabel *>(w); l && l->buddy())
-            text = l->text();
-        else
-            continue;
-        if (!text.trimmed().isEmpty() && QKeySequence::mnemonic(text).isEmpty())
-            out << nameOf(w) + QStringLiteral(" \"") + text + QLatin1Char('"');
+            check(nameOf(w), l->text());
+    }
+    const QString where = QString::fromLatin1(window->metaObject()->className());
+    for (QMenu *menu : window->findChildren<QMenu *>()) {
+        for (QAction *a : menu->actions()) {
+            if (a->isVisible() && !a->isSeparator())
+                check(where + QLatin1Char('/') + menu->objectName(), a->text());
+        }
     }
     return out;
 }

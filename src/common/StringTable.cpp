@@ -57,7 +57,7 @@ constexpr Entry kEntries[] = {
     { TextId::HintPause, QT_TRANSLATE_NOOP("StringTable", "Pausa pågående tidsperiod") },
     { TextId::HintResume, QT_TRANSLATE_NOOP("StringTable", "Starta pågående tidsperiod") },
     { TextId::StatusWorksOn, QT_TRANSLATE_NOOP("StringTable", "%s arbetar med %s   (%s)") },
-    { TextId::AboutItem, QT_TRANSLATE_NOOP("StringTable", "Om...") },
+    { TextId::AboutItem, QT_TRANSLATE_NOOP("StringTable", "&Om...") },
     { TextId::StatusActive, QT_TRANSLATE_NOOP("StringTable", "Status: Aktiv") },
     { TextId::StatusInactive, QT_TRANSLATE_NOOP("StringTable", "Status: Inaktiv") },
     { TextId::StatusPaused, QT_TRANSLATE_NOOP("StringTable", "Status: Pausad") },

@@ -107,7 +107,9 @@ public:
                 NameControls(w);
             return false;
         case QEvent::ToolTipChange:
-            if (w->property(kNameFromHint).toBool() || w->accessibleName().isEmpty())
+            // A window not yet shown names its controls when it shows, so a
+            // name its own setup gives after the hint is kept.
+            if (w->property(kNameFromHint).toBool() || (w->accessibleName().isEmpty() && w->window()->isVisible()))
                 nameControl(w, {});
             if (!w->toolTip().isEmpty())
                 w->setAccessibleDescription(w->toolTip());

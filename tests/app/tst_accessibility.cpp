@@ -6,9 +6,12 @@
 #include "AccessChecks.h"
 
 #include "app/AppWindows.h"
+#include "data/Database.h"
 #include "platform/Accessibility.h"
 #include "platform/Hints.h"
 #include "recording/windows/TfrmMain.h"
+#include "registers/windows/TfrmImportData.h"
+#include "reports/windows/TfrmSetFontAndColor.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -16,6 +19,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTranslator>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -33,6 +37,36 @@ QList<QWidget *> horvoWindows()
     return out;
 }
 
+// Fields without a label a user sees, each for want of room; each is named
+// on its own (its hint stays the description). The main window's narrow
+// strip holds the two lists right under the user's name; the default lists
+// of its settings panel sit under the check box that turns them on, as the
+// away settings' fields end the sentence of their check boxes; the note
+// window is nothing but its text.
+struct Unlabelled {
+    const char *window;
+    const char *field;
+};
+constexpr Unlabelled kUnlabelled[] = {
+    { "TfrmMain", "cbUppdragsgivare" },
+    { "TfrmMain", "cbProjekt" },
+    { "TfrmMain", "cbDefaultCom" },
+    { "TfrmMain", "cbDefaultProject" },
+    { "TfrmAwaySettings", "edIdleMinutes" },
+    { "TfrmAwaySettings", "edForgottenHours" },
+    { "TfrmMemo", "mem" },
+};
+
+bool exempt(const QWidget *field)
+{
+    for (const Unlabelled &u : kUnlabelled) {
+        if (field->objectName() == QLatin1String(u.field)
+            && QLatin1String(field->window()->metaObject()->className()) == QLatin1String(u.window))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class TestAccessibility : public QObject {
@@ -40,12 +74,18 @@ class TestAccessibility : public QObject {
 
     std::unique_ptr<RecordingFixture> m_fixture;
     std::unique_ptr<AppWindows> m_windows;
+    // Windows their owners build when first opened.
+    TDatabase m_importDb { QStringLiteral("accessImport") };
+    std::unique_ptr<TfrmImportData> m_importData;
+    std::unique_ptr<TfrmSetFontAndColor> m_fonts;
     QTranslator m_english;
 
     // Builds every window in the language of the row and shows it.
     void build()
     {
         QFETCH_GLOBAL(bool, english);
+        m_importData.reset();
+        m_fonts.reset();
         m_windows.reset();
         m_fixture = std::make_unique<RecordingFixture>();
         QCoreApplication::removeTranslator(&m_english);
@@ -53,6 +93,8 @@ class TestAccessibility : public QObject {
             QCoreApplication::installTranslator(&m_english);
         m_windows = std::make_unique<AppWindows>(m_fixture->clock, english ? Language::English : Language::Swedish);
         m_windows->buildAll();
+        m_importData = std::make_unique<TfrmImportData>(m_importDb);
+        m_fonts = std::make_unique<TfrmSetFontAndColor>();
         for (QWidget *w : horvoWindows())
             w->show();
         // The settings panel's controls take part too.
@@ -78,6 +120,8 @@ private slots:
     void init() { build(); }
     void cleanup()
     {
+        m_importData.reset();
+        m_fonts.reset();
         m_windows.reset();
         m_fixture.reset();
     }
@@ -127,7 +171,7 @@ private slots:
         QVERIFY(edNr && label);
         QVERIFY(edNr->parentWidget() != label->parentWidget());
         QCOMPARE(QAccessible::queryAccessibleInterface(edNr)->text(QAccessible::Name),
-            label->text().remove(QLatin1Char(':')));
+            label->text().remove(QLatin1Char(':')).remove(QLatin1Char('&')));
     }
 
     // Tab alone goes round every window: it reaches every control that takes
@@ -190,6 +234,87 @@ private slots:
         for (QWidget *window : horvoWindows())
             clashes << mnemonicClashes(window);
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1String("; "))));
+    }
+
+    // Every field a user sees is named by a label a user sees too (the
+    // label's Alt key leads to it); the few without room for one are named
+    // on their own, not by their hint.
+    void everyFieldLabelled()
+    {
+        QStringList problems;
+        int exempted = 0;
+        for (QWidget *window : horvoWindows()) {
+            for (QWidget *field : fieldsWithoutLabel(window)) {
+                if (!exempt(field)) {
+                    problems << nameOf(field) + QStringLiteral(": no label");
+                    continue;
+                }
+                ++exempted;
+                // A name of its own stays when the hint changes.
+                const QString name = field->accessibleName();
+                const QString hint = field->toolTip();
+                field->setToolTip(QStringLiteral("changed hint"));
+                if (name.isEmpty() || field->accessibleName() != name)
+                    problems << nameOf(field) + QStringLiteral(": named by its hint [") + name + QLatin1Char(']');
+                field->setToolTip(hint);
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1String(", "))));
+        QCOMPARE(exempted, int(std::size(kUnlabelled)));
+    }
+
+    // A field label's Alt key takes the keyboard to its field from anywhere
+    // in the window.
+    void altKeyLeadsToTheField()
+    {
+        QStringList problems;
+        int pressed = 0;
+        const QList<QWidget *> windows = horvoWindows();
+        for (QWidget *w : windows)
+            w->hide();
+        for (QWidget *window : windows) {
+            const QList<QWidget *> controls = controlsOf(window);
+            // Alone on the screen, so that the system makes it active.
+            window->show();
+            window->activateWindow();
+            QVERIFY2(QTest::qWaitForWindowActive(window), window->metaObject()->className());
+            for (QLabel *label : window->findChildren<QLabel *>()) {
+                QWidget *field = label->buddy();
+                const QKeySequence key = QKeySequence::mnemonic(label->text());
+                if (!field || key.isEmpty() || label->window() != window || !label->isVisibleTo(window)
+                    || !tabReachable(field))
+                    continue;
+                QWidget *elsewhere = nullptr;
+                for (QWidget *w : controls) {
+                    if (!elsewhere && w != field && !field->isAncestorOf(w) && tabReachable(w))
+                        elsewhere = w;
+                }
+                if (!elsewhere)
+                    continue;
+                elsewhere->setFocus(Qt::TabFocusReason);
+                QTest::keySequence(QApplication::focusWidget(), key);
+                ++pressed;
+                QWidget *now = QApplication::focusWidget();
+                if (ownerIn(controls, now) != field)
+                    problems << nameOf(label) + QLatin1Char(' ') + key.toString() + QStringLiteral(" reached ")
+                            + (now ? nameOf(now) : QStringLiteral("nothing"));
+            }
+            window->hide();
+        }
+        QVERIFY2(pressed > 40, qPrintable(QString::number(pressed)));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1String("; "))));
+    }
+
+    // Every button, check box, choice, field label and menu entry carries an
+    // Alt key.
+    void everyControlHasAnAltKey()
+    {
+        QStringList missing;
+        for (QWidget *window : horvoWindows())
+            missing << withoutMnemonic(window);
+        for (const QString &m : missing)
+            qWarning("%s", qPrintable(m)); // all of them: the failure message is cut short
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String("; "))));
     }
 };
 

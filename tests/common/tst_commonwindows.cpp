@@ -77,7 +77,7 @@ void TstCommonWindows::passwordLayout()
     QVERIFY(control<QPushButton>(w, "btnOK")->isDefault());
     QVERIFY(!control<QPushButton>(w, "btnCancel")->isDefault());
     QCOMPARE(control<QLabel>(w, "Label1")->text(), QStringLiteral("Denna användaren är lösenordsskyddad."));
-    QCOMPARE(control<QLabel>(w, "Label2")->text(), QStringLiteral("Ange korrekt lösenord för att fortsätta."));
+    QCOMPARE(control<QLabel>(w, "Label2")->text(), QStringLiteral("Ange &korrekt lösenord för att fortsätta."));
     QCOMPARE(w.windowTitle(), QStringLiteral("Ange lösenord"));
     QVERIFY(w.windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(w.width() >= 214 && w.height() >= 117);
@@ -200,7 +200,7 @@ void TstCommonWindows::helpStyles()
     QCOMPARE(re->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(re->font().pointSize(), 8);
     QCOMPARE(w.windowTitle(), QStringLiteral("Hjälp"));
-    QCOMPARE(control<QPushButton>(w, "btnClose")->text(), QStringLiteral("Stäng"));
+    QCOMPARE(control<QPushButton>(w, "btnClose")->text(), QStringLiteral("&Stäng"));
 
     w.fill(HelpText(QStringLiteral("Hjälp om pausade perioder"))
                .paragraph(QStringLiteral("Rad ett\r\nRad två"))

@@ -272,17 +272,17 @@ void TfrmMain::buildMenus()
     windowEntry("Korrigera1", tr("&Korrigera..."), tr("Ändra sparade tidsperioder"), MenuWindow::Corrections);
     windowEntry("Rapporter1", tr("&Rapporter..."), tr("Skriv ut rapporter"), MenuWindow::Reports);
     m_statusEntry
-        = entry(pmnuSettings, "Status1", tr("Status"), tr("Visa eller dölj statusfönstret"), &TfrmMain::Status1Click);
+        = entry(pmnuSettings, "Status1", tr("S&tatus"), tr("Visa eller dölj statusfönstret"), &TfrmMain::Status1Click);
     m_statusEntry->setCheckable(true);
-    windowEntry("Synkronisera1", tr("Synkronisera..."), QString(), MenuWindow::Sync);
-    m_shortcutsEntry = entry(pmnuSettings, "Genvgar1", tr("Genvägar"), QString(), &TfrmMain::Genvgar1Click);
+    windowEntry("Synkronisera1", tr("S&ynkronisera..."), QString(), MenuWindow::Sync);
+    m_shortcutsEntry = entry(pmnuSettings, "Genvgar1", tr("&Genvägar"), QString(), &TfrmMain::Genvgar1Click);
     m_shortcutsEntry->setCheckable(true);
-    QMenu *language = pmnuSettings->addMenu(tr("Språk"));
+    QMenu *language = pmnuSettings->addMenu(tr("&Språk"));
     language->setObjectName(QStringLiteral("Sprk1"));
     language->menuAction()->setObjectName(QStringLiteral("Sprk1"));
-    m_englishEntry = entry(language, "Engelska1", tr("Engelska"), QString(), &TfrmMain::Engelska1Click);
+    m_englishEntry = entry(language, "Engelska1", tr("&Engelska"), QString(), &TfrmMain::Engelska1Click);
     m_englishEntry->setCheckable(true);
-    m_swedishEntry = entry(language, "Svenska1", tr("Svenska"), QString(), &TfrmMain::Svenska1Click);
+    m_swedishEntry = entry(language, "Svenska1", tr("&Svenska"), QString(), &TfrmMain::Svenska1Click);
     m_swedishEntry->setCheckable(true);
     m_aboutEntry = entry(pmnuSettings, "Om1", Str(TextId::AboutItem), tr("Om Horvo"), &TfrmMain::Om1Click);
     m_aboutEntry->setEnabled(false);
@@ -301,14 +301,14 @@ void TfrmMain::buildMenus()
         m_trayMenuShown = false;
         writeStateFile();
     });
-    entry(pmnuTray, "Visastatus1", tr("Status"), QString(), &TfrmMain::Visastatus1Click);
-    QAction *quit = pmnuTray->addAction(tr("Avsluta"));
+    entry(pmnuTray, "Visastatus1", tr("&Status"), QString(), &TfrmMain::Visastatus1Click);
+    QAction *quit = pmnuTray->addAction(tr("&Avsluta"));
     quit->setObjectName(QStringLiteral("Avsluta1"));
     connect(quit, &QAction::triggered, this, &TfrmMain::endProgram);
 
     pmnuColors = new QMenu(this);
     pmnuColors->setObjectName(QStringLiteral("pmnuColors"));
-    entry(pmnuColors, "Frg1", tr("Färg..."), QString(), &TfrmMain::Frg1Click);
+    entry(pmnuColors, "Frg1", tr("&Färg..."), QString(), &TfrmMain::Frg1Click);
 
     // The start/stop button's own menu: discarding the period shown.
     pmnuPeriod = new QMenu(this);

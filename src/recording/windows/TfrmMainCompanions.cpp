@@ -22,7 +22,7 @@ void TfrmMain::setCompanions(TfrmStatus *status, TfrmMemo *memo, TfrmShowPaused 
         connect(&m_logic, &MainLogic::changed, m_memo, [this] { m_memo->setNote(m_logic.noteText); });
     }
     if (m_paused)
-        m_paused->setUserCaption(m_ui->lblUser->text().remove(QLatin1Char('&')));
+        m_paused->setUserCaption(m_ui->lblUser->text());
     if (m_shortcuts) {
         connect(m_shortcuts, &TfrmShortcuts::reportClicked, this, &TfrmMain::Rapporter1Click);
         connect(m_shortcuts, &TfrmShortcuts::dbClicked, this, &TfrmMain::Databas1Click);

@@ -48,7 +48,9 @@ void TfrmShowPaused::RefreshPaused()
 {
     ui->memPaused->clear();
     const QString userLabel = m_logic.cbCurrentUser.text();
-    ui->lblUser->setText(m_userCaption + QLatin1Char(' ') + userLabel);
+    // The label names the list; an '&' in the user's name is shown as it is.
+    ui->lblUser->setText(
+        m_userCaption + QLatin1Char(' ') + QString(userLabel).replace(QLatin1Char('&'), QLatin1String("&&")));
 
     m_entries = PausedPeriods::forUser(userLabel);
     const QStringList lines = PausedPeriods::lines(m_entries);

@@ -22,7 +22,7 @@ public:
     TfrmShowPaused(MainLogic &logic, QWidget *mainWindow, QWidget *parent = nullptr);
     ~TfrmShowPaused() override;
 
-    // The caption of the main window's lblUser, without its '&'.
+    // The caption of the main window's lblUser, its Alt key leading to the list.
     void setUserCaption(const QString &caption);
     // The shared help window; without one the window makes its own.
     void setHelpWindow(Tfrmhelp *help) { m_help = help; }

@@ -74,7 +74,7 @@ TfrmReports::TfrmReports(
     ui->elPreList->header()->setSortIndicator(-1, Qt::AscendingOrder);
     ui->elPreList->header()->setSectionResizeMode(QHeaderView::Interactive);
     ui->edCurrency->installEventFilter(this);
-    QAction *correct = m_pmnuEdit->addAction(tr("Korrigera..."));
+    QAction *correct = m_pmnuEdit->addAction(tr("&Korrigera..."));
     correct->setObjectName(QStringLiteral("Redigeradennaperiod1"));
     connect(correct, &QAction::triggered, this, &TfrmReports::Redigeradennaperiod1Click);
     connect(ui->elPreList, &QWidget::customContextMenuRequested, this,
