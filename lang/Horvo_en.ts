@@ -2252,6 +2252,10 @@ Change the paused time and try again.</translation>
     <context>
         <name>TfrmReports</name>
         <message>
+            <source>Valet kunde inte sparas i inställningarna. Rapporten följer det, men det gäller inte nästa gång.</source>
+            <translation>The choice could not be saved in the settings. The report follows it, but it will not apply next time.</translation>
+        </message>
+        <message>
             <source>Rapporter</source>
             <translation>Reports</translation>
         </message>

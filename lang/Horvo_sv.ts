@@ -2173,6 +2173,10 @@ Ingenting har synkroniserats.</source>
     <context>
         <name>TfrmReports</name>
         <message>
+            <source>Valet kunde inte sparas i inställningarna. Rapporten följer det, men det gäller inte nästa gång.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
             <source>Rapporter</source>
             <translation type="unfinished" />
         </message>
