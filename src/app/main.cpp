@@ -27,9 +27,11 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QThread>
 #include <QTimer>
 #include <QTranslator>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -102,46 +104,64 @@ int main(int argc, char **argv)
         return 0;
     }
 
-    SystemClock clock;
-    AppWindows windows(clock, language);
-    TfrmMain &frmMain = windows.main();
+    // The buses are first reached from a thread of their own: a bus that
+    // takes the connection and never answers then holds that thread, not the
+    // window (D-Bus sets no time limit on connecting).
+    std::unique_ptr<QThread> buses(QThread::create([] {
+        QDBusConnection::sessionBus();
+        QDBusConnection::systemBus();
+    }));
+    int rc = 0;
+    {
+        SystemClock clock;
+        AppWindows windows(clock, language);
+        TfrmMain &frmMain = windows.main();
 
-    // The window first; what its first painting does not need follows at once.
-    std::unique_ptr<TrayIcon> tray;
-    std::unique_ptr<MainRemote> remote;
-    std::unique_ptr<RemoteControl> control;
-    std::unique_ptr<PortalShortcut> portal;
-    AfterFirstPaint::run(&frmMain, [&] {
-        const QIcon icon(QStringLiteral(":/icons/horvo.png"));
-        app.setWindowIcon(icon);
-        tray = std::make_unique<TrayIcon>(icon);
-        QObject::connect(tray.get(), &TrayIcon::doubleClicked, &frmMain, &TfrmMain::trayDoubleClick);
-        QObject::connect(tray.get(), &TrayIcon::rightClicked, &frmMain, &TfrmMain::trayRightClick);
-        tray->show();
+        // The window first; what its first painting does not need follows at once.
+        std::unique_ptr<TrayIcon> tray;
+        std::unique_ptr<MainRemote> remote;
+        std::unique_ptr<RemoteControl> control;
+        std::unique_ptr<PortalShortcut> portal;
+        const auto onBuses = [&] {
+            remote = std::make_unique<MainRemote>(frmMain);
+            control = std::make_unique<RemoteControl>(*remote);
+            const bool reachable = control->registerOn(QDBusConnection::sessionBus());
+            windows.finishStart();
 
-        remote = std::make_unique<MainRemote>(frmMain);
-        control = std::make_unique<RemoteControl>(*remote);
-        const bool reachable = control->registerOn(QDBusConnection::sessionBus());
-        windows.finishStart();
-
-        // Without a key grab, the desktop's global shortcuts take the hot key where offered.
-        portal = std::make_unique<PortalShortcut>(QDBusConnection::sessionBus());
-        DesktopAbilities abilities = DesktopAbilities::current(frmMain.hotKey().available(), reachable);
-        if (!abilities.hotKey && PortalShortcut::offered(QDBusConnection::sessionBus())) {
-            abilities.portal = true;
-            QObject::connect(portal.get(), &PortalShortcut::activated, &frmMain, &TfrmMain::hotKeyMessage);
-            auto reg = NewRegistry(); // the showing has stored the chosen key
-            const QString key = reg->OpenKey(Keys::Settings, false) ? reg->ReadString(Val::HotKey) : QString();
-            portal->bind(key.isEmpty() ? QStringLiteral("F5") : key,
-                QCoreApplication::translate("main", "Visa eller dölj Horvo"));
-        }
-        const QString limits = DesktopNotice::text(abilities);
-        if (!limits.isEmpty())
-            tellDesktopLimits(limits);
-    });
-    frmMain.show();
-    const int rc = app.exec();
-    if (tray)
-        tray->hide();
+            // Without a key grab, the desktop's global shortcuts take the hot key where offered.
+            portal = std::make_unique<PortalShortcut>(QDBusConnection::sessionBus());
+            DesktopAbilities abilities = DesktopAbilities::current(frmMain.hotKey().available(), reachable);
+            if (!abilities.hotKey && PortalShortcut::offered(QDBusConnection::sessionBus())) {
+                abilities.portal = true;
+                QObject::connect(portal.get(), &PortalShortcut::activated, &frmMain, &TfrmMain::hotKeyMessage);
+                auto reg = NewRegistry(); // the showing has stored the chosen key
+                const QString key = reg->OpenKey(Keys::Settings, false) ? reg->ReadString(Val::HotKey) : QString();
+                portal->bind(key.isEmpty() ? QStringLiteral("F5") : key,
+                    QCoreApplication::translate("main", "Visa eller dölj Horvo"));
+            }
+            const QString limits = DesktopNotice::text(abilities);
+            if (!limits.isEmpty())
+                tellDesktopLimits(limits);
+        };
+        QObject::connect(buses.get(), &QThread::finished, &frmMain, onBuses, Qt::QueuedConnection);
+        AfterFirstPaint::run(&frmMain, [&] {
+            const QIcon icon(QStringLiteral(":/icons/horvo.png"));
+            app.setWindowIcon(icon);
+            tray = std::make_unique<TrayIcon>(icon);
+            QObject::connect(tray.get(), &TrayIcon::doubleClicked, &frmMain, &TfrmMain::trayDoubleClick);
+            QObject::connect(tray.get(), &TrayIcon::rightClicked, &frmMain, &TfrmMain::trayRightClick);
+            tray->show();
+            buses->start();
+        });
+        frmMain.show();
+        rc = app.exec();
+        if (tray)
+            tray->hide();
+    }
+    if (buses->isRunning()) {
+        // Still waiting for a bus: ending normally would wait for it too.
+        std::fflush(nullptr);
+        std::_Exit(rc);
+    }
     return rc;
 }
