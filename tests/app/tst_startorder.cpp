@@ -140,7 +140,8 @@ void TestStartOrder::afterFirstPaintOfAWindowNeverShown()
 {
     QWidget window;
     int runs = 0;
-    AfterFirstPaint::run(&window, [&] { ++runs; }, 100);
+    AfterFirstPaint::run(
+        &window, [&] { ++runs; }, 100);
     QTest::qWait(30);
     QCOMPARE(runs, 0);
     QTRY_COMPARE(runs, 1);
