@@ -157,6 +157,21 @@ qint64 rssKiB(qint64 pid = 0)
     return 0;
 }
 
+// One field of /proc/<pid>/smaps_rollup in KiB: "Anonymous" is the memory the
+// process made for itself (heap, stacks); the rest of its RSS is mostly code
+// and data of the shared libraries, mapped from their files.
+qint64 smapsKiB(qint64 pid, const QByteArray &field)
+{
+    QFile f(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &l : f.readAll().split('\n')) {
+        if (l.startsWith(field + ':'))
+            return l.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
 void reportWindowRows(TDatabase &db)
 {
     const qint64 before = rssKiB();
@@ -415,31 +430,31 @@ void programRows(const QTemporaryDir &dir, const QString &db, const char *self)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
-    QList<double> start, floor, rss, floorRss;
-    for (int i = 0; i < g_runs; ++i) {
+    QList<double> start, floor, rss, floorRss, own, floorOwn;
+    const auto startOnce = [&](const QString &program, const QStringList &args, QList<double> &ms,
+                               QList<double> &rssMiB, QList<double> &ownMiB) {
         qint64 pid = 0;
-        {
-            QProcess p;
-            start << mappedAfter(QStringLiteral(HORVO_BUILD_DIR "/Horvo"), {}, env, &pid, p);
-            QThread::msleep(800);
-            rss << rssKiB(pid) / 1024.0;
-            p.kill();
-            p.waitForFinished();
-        }
-        {
-            QProcess p;
-            floor << mappedAfter(QString::fromLocal8Bit(self), { QStringLiteral("--floor-window") }, env, &pid, p);
-            QThread::msleep(800);
-            floorRss << rssKiB(pid) / 1024.0;
-            p.kill();
-            p.waitForFinished();
-        }
+        QProcess p;
+        ms << mappedAfter(program, args, env, &pid, p);
+        QThread::msleep(800);
+        rssMiB << rssKiB(pid) / 1024.0;
+        ownMiB << smapsKiB(pid, "Anonymous") / 1024.0;
+        p.kill();
+        p.waitForFinished();
+    };
+    for (int i = 0; i < g_runs; ++i) {
+        startOnce(QStringLiteral(HORVO_BUILD_DIR "/Horvo"), {}, start, rss, own);
+        startOnce(QString::fromLocal8Bit(self), { QStringLiteral("--floor-window") }, floor, floorRss, floorOwn);
     }
     row("start-up to the main window mapped on screen", median(start), "ms", median(floor), "a bare Qt window mapped",
         45);
-    row("memory after start", median(rss), "MiB", median(floorRss), "a bare Qt window", 30);
-    std::printf("   memory after start, largest of the %lld starts: %.1f MiB\n", static_cast<long long>(rss.size()),
-        *std::max_element(rss.begin(), rss.end()));
+    std::printf("   start-up, slowest of the %lld starts: %.1f ms (-1: not mapped within 20 s)\n",
+        static_cast<long long>(start.size()), *std::max_element(start.begin(), start.end()));
+    row("memory after start (RSS)", median(rss), "MiB", median(floorRss), "a bare Qt window", 30);
+    row("   of it the process's own memory (anonymous)", median(own), "MiB", median(floorOwn), "a bare Qt window", 30);
+    std::printf("   memory after start, largest of the %lld starts: %.1f MiB; the rest of the RSS is mapped from the\n"
+                "   files of the shared libraries\n",
+        static_cast<long long>(rss.size()), *std::max_element(rss.begin(), rss.end()));
 
     // A running period on show: the display ticks every second.
     {

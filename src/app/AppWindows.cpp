@@ -28,27 +28,20 @@
 #include <QAction>
 #include <QLoggingCategory>
 #include <QMenu>
+#include <QTimer>
 
 Q_LOGGING_CATEGORY(lcApp, "horvo.platform")
 
 AppWindows::AppWindows(const Clock &clock, Language language)
+    : m_clock(clock)
 {
     frmMain = std::make_unique<TfrmMain>(clock);
     TfrmMain &m = *frmMain;
 
-    frmPassword = std::make_unique<TfrmPassword>();
-    frmPassword->setPasswordLookup([&m](int userNr) { return m.logic().PasswordOf(userNr); });
-    m.setPasswordPrompt(frmPassword.get());
-    frmShortcuts = std::make_unique<TfrmShortcuts>(&m);
-    frmhelp = std::make_unique<Tfrmhelp>();
+    m.setPasswordMaker([this] { return &password(); });
     m.setLanguageChecked(language);
-    frmAbout = std::make_unique<TfrmAbout>();
-    m.setAboutBox(frmAbout.get());
-    frmMemo = std::make_unique<TfrmMemo>();
-    frmStatus = std::make_unique<TfrmStatus>();
-    frmShowPaused = std::make_unique<TfrmShowPaused>(m.logic(), &m);
-    frmShowPaused->setHelpWindow(frmhelp.get());
-    m.setCompanions(frmStatus.get(), frmMemo.get(), frmShowPaused.get(), frmShortcuts.get());
+    m.setAboutMaker([this] { return &about(); });
+    m.setCompanionMaker([this] { makeCompanions(); });
 
     using W = TfrmMain::MenuWindow;
     m.setMenuWindow(W::Users, [this] { editEmployee().prepareAndShow(); });
@@ -65,23 +58,15 @@ AppWindows::AppWindows(const Clock &clock, Language language)
     m.setMenuWindow(W::Sync, [this] { sync().prepareAndShow(); });
     m.setMenuWindow(W::Database, [this] { dbSettings().prepareAndShow(); });
 
-    frmAwaySettings = std::make_unique<TfrmAwaySettings>();
-    m_monotonic = std::make_unique<SystemMonotonicClock>();
-    m_sleep = std::make_unique<SleepNotifier>(QDBusConnection::systemBus());
-    QString idleName;
-    auto idle = DesktopIdle::forThisDesktop(&idleName);
-    if (idle)
-        qCInfo(lcApp) << "idle time from the" << idleName;
-    m_awayWatch = std::make_unique<AwayWatch>(m, clock, *m_monotonic, std::move(idle), m_sleep.get());
-    QObject::connect(frmAwaySettings.get(), &TfrmAwaySettings::stored, m_awayWatch.get(), &AwayWatch::setSettings);
     // The settings menu's entry, before the language submenu.
     auto *away = new QAction(QCoreApplication::translate("AppWindows", "&Frånvaro..."), m.pmnuSettings);
     away->setObjectName(QStringLiteral("Franvaro1"));
     away->setToolTip(
         QCoreApplication::translate("AppWindows", "Frågor om tid utan aktivitet, sömn och glömda tidsperioder"));
-    QObject::connect(away, &QAction::triggered, frmAwaySettings.get(), [this] {
-        frmAwaySettings->prepare();
-        frmAwaySettings->exec();
+    QObject::connect(away, &QAction::triggered, &m, [this] {
+        TfrmAwaySettings &settings = awaySettings();
+        settings.prepare();
+        settings.exec();
     });
     m.pmnuSettings->insertAction(m.pmnuSettings->findChild<QMenu *>(QStringLiteral("Sprk1"))->menuAction(), away);
 
@@ -94,6 +79,86 @@ AppWindows::AppWindows(const Clock &clock, Language language)
             if (w)
                 ApplyShowHint(w, on);
     });
+}
+
+void AppWindows::finishStart()
+{
+    if (m_awayWatch)
+        return;
+    m_monotonic = std::make_unique<SystemMonotonicClock>();
+    m_sleep = std::make_unique<SleepNotifier>(QDBusConnection::systemBus());
+    QString idleName;
+    auto idle = DesktopIdle::forThisDesktop(&idleName);
+    if (idle)
+        qCInfo(lcApp) << "idle time from the" << idleName;
+    m_awayWatch = std::make_unique<AwayWatch>(*frmMain, m_clock, *m_monotonic, std::move(idle), m_sleep.get());
+    if (frmAwaySettings)
+        QObject::connect(frmAwaySettings.get(), &TfrmAwaySettings::stored, m_awayWatch.get(), &AwayWatch::setSettings);
+    // The watch missed the first showing: it looks for a forgotten period now.
+    if (frmMain->isVisible())
+        QTimer::singleShot(0, m_awayWatch.get(), &AwayWatch::checkForgotten);
+}
+
+AwayWatch &AppWindows::awayWatch()
+{
+    finishStart();
+    return *m_awayWatch;
+}
+
+TfrmPassword &AppWindows::password()
+{
+    if (!frmPassword) {
+        TfrmMain &m = *frmMain;
+        frmPassword = std::make_unique<TfrmPassword>();
+        frmPassword->setPasswordLookup([&m](int userNr) { return m.logic().PasswordOf(userNr); });
+        applyHint(frmPassword.get());
+    }
+    return *frmPassword;
+}
+
+Tfrmhelp &AppWindows::help()
+{
+    if (!frmhelp)
+        frmhelp = std::make_unique<Tfrmhelp>();
+    return *frmhelp;
+}
+
+TfrmAbout &AppWindows::about()
+{
+    if (!frmAbout) {
+        frmAbout = std::make_unique<TfrmAbout>();
+        applyHint(frmAbout.get());
+    }
+    return *frmAbout;
+}
+
+// The status window, the note, the paused periods and the shortcuts bar:
+// made together when the main window first needs one of them.
+void AppWindows::makeCompanions()
+{
+    if (frmStatus)
+        return;
+    TfrmMain &m = *frmMain;
+    frmShortcuts = std::make_unique<TfrmShortcuts>(&m);
+    frmMemo = std::make_unique<TfrmMemo>();
+    frmStatus = std::make_unique<TfrmStatus>();
+    frmShowPaused = std::make_unique<TfrmShowPaused>(m.logic(), &m);
+    frmShowPaused->setHelpWindow(&help());
+    for (QWidget *w : std::initializer_list<QWidget *> { frmShortcuts.get(), frmMemo.get(), frmShowPaused.get() })
+        applyHint(w);
+    m.setCompanions(frmStatus.get(), frmMemo.get(), frmShowPaused.get(), frmShortcuts.get());
+}
+
+TfrmAwaySettings &AppWindows::awaySettings()
+{
+    if (!frmAwaySettings) {
+        frmAwaySettings = std::make_unique<TfrmAwaySettings>();
+        applyHint(frmAwaySettings.get());
+        if (m_awayWatch)
+            QObject::connect(
+                frmAwaySettings.get(), &TfrmAwaySettings::stored, m_awayWatch.get(), &AwayWatch::setSettings);
+    }
+    return *frmAwaySettings;
 }
 
 TDatabase &AppWindows::db()
@@ -163,7 +228,7 @@ TfrmSync &AppWindows::sync()
 {
     if (!frmSync) {
         frmSync = std::make_unique<TfrmSync>(db());
-        frmSync->setHelpWindow(frmhelp.get());
+        frmSync->setHelpWindow(&help());
         applyHint(frmSync.get());
     }
     return *frmSync;
@@ -184,7 +249,7 @@ TfrmdbSettings &AppWindows::dbSettings()
 {
     if (!frmdbSettings) {
         frmdbSettings = std::make_unique<TfrmdbSettings>(db());
-        frmdbSettings->setHelpWindow(frmhelp.get());
+        frmdbSettings->setHelpWindow(&help());
         frmdbSettings->setArchiving([this] { copyOldData().prepareAndShow(); });
         applyHint(frmdbSettings.get());
     }
@@ -203,4 +268,9 @@ void AppWindows::buildAll()
     sync();
     copyOldData();
     dbSettings();
+    password();
+    about();
+    makeCompanions();
+    awaySettings();
+    finishStart();
 }

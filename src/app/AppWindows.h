@@ -29,16 +29,18 @@ class SleepNotifier;
 class MonotonicClock;
 
 // Every window of the program, living until the end; the main window is the
-// hub that opens the others. The main window and its companions are made at
-// start; the editors, tools and report windows when first opened, so that
-// the start shows the main window sooner and holds less.
+// hub that opens the others. Only the main window is made at start; the away
+// watch right after its first showing (finishStart); every other window when
+// first needed, so that the start shows the main window sooner and holds less.
 class AppWindows {
 public:
     AppWindows(const Clock &clock, Language language);
     ~AppWindows();
 
     TfrmMain &main() { return *frmMain; }
-    AwayWatch &awayWatch() { return *m_awayWatch; }
+    // The desktop's idle and sleep sources and the away watch; once.
+    void finishStart();
+    AwayWatch &awayWatch();
     // Builds every window that is otherwise built when first opened (tests
     // that walk all windows).
     void buildAll();
@@ -46,6 +48,11 @@ public:
 private:
     TDatabase &db();
     void applyHint(QWidget *w) const;
+    TfrmPassword &password();
+    Tfrmhelp &help();
+    TfrmAbout &about();
+    void makeCompanions();
+    TfrmAwaySettings &awaySettings();
     TfrmEditEmployee &editEmployee();
     TfrmEditCommissionear &editCommissionear();
     TfrmEditProjects &editProjects();
@@ -55,6 +62,7 @@ private:
     TfrmCopyOldData &copyOldData();
     TfrmdbSettings &dbSettings();
 
+    const Clock &m_clock;
     bool m_showHint = true;
     std::unique_ptr<TfrmMain> frmMain;
     std::unique_ptr<TfrmPassword> frmPassword;

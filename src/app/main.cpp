@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The start sequence: language, single instance, the windows in their fixed
-// order, the tray icon, the message loop.
+// The start sequence: language, single instance, the main window; after its
+// first painting the tray icon, the remote control and the desktop watchers;
+// the message loop.
+#include "app/AfterFirstPaint.h"
 #include "app/AppWindows.h"
 #include "app/QtStandardTexts.h"
 #include "common/Clock.h"
@@ -25,9 +27,12 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QThread>
 #include <QTimer>
 #include <QTranslator>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 namespace {
 // Said once per run: what this desktop cannot do, and the ways back to the window.
@@ -80,7 +85,6 @@ int main(int argc, char **argv)
     // Lets the desktop (Wayland's app id, the task switcher) find Horvo's .desktop file and icon.
     app.setDesktopFileName(AppIdentity::id());
     app.setQuitOnLastWindowClosed(false);
-    app.setWindowIcon(QIcon(QStringLiteral(":/icons/horvo.png")));
     InstallHints(app);
     InstallAccessibility(app);
 
@@ -93,41 +97,71 @@ int main(int argc, char **argv)
     SingleInstance instance;
     if (!instance.acquire()) {
         // The running one comes to the front; this one still says why it ends.
+        app.setWindowIcon(QIcon(QStringLiteral(":/icons/horvo.png")));
         RemoteClient::showRunning();
         std::fprintf(stderr, "Horvo: %s\n", qUtf8Printable(Str(TextId::AlreadyRunning)));
         QMessageBox::information(nullptr, QStringLiteral("Horvo"), Str(TextId::AlreadyRunning));
         return 0;
     }
 
-    SystemClock clock;
-    AppWindows windows(clock, language);
-    TfrmMain &frmMain = windows.main();
+    // The buses are first reached from a thread of their own: a bus that
+    // takes the connection and never answers then holds that thread, not the
+    // window (D-Bus sets no time limit on connecting).
+    std::unique_ptr<QThread> buses(QThread::create([] {
+        QDBusConnection::sessionBus();
+        QDBusConnection::systemBus();
+    }));
+    int rc = 0;
+    {
+        SystemClock clock;
+        AppWindows windows(clock, language);
+        TfrmMain &frmMain = windows.main();
 
-    TrayIcon tray(QIcon(QStringLiteral(":/icons/horvo.png")));
-    QObject::connect(&tray, &TrayIcon::doubleClicked, &frmMain, &TfrmMain::trayDoubleClick);
-    QObject::connect(&tray, &TrayIcon::rightClicked, &frmMain, &TfrmMain::trayRightClick);
-    tray.show();
+        // The window first; what its first painting does not need follows at once.
+        std::unique_ptr<TrayIcon> tray;
+        std::unique_ptr<MainRemote> remote;
+        std::unique_ptr<RemoteControl> control;
+        std::unique_ptr<PortalShortcut> portal;
+        const auto onBuses = [&] {
+            remote = std::make_unique<MainRemote>(frmMain);
+            control = std::make_unique<RemoteControl>(*remote);
+            const bool reachable = control->registerOn(QDBusConnection::sessionBus());
+            windows.finishStart();
 
-    MainRemote remote(frmMain);
-    RemoteControl control(remote);
-    const bool reachable = control.registerOn(QDBusConnection::sessionBus());
-
-    frmMain.show();
-    // Without a key grab, the desktop's global shortcuts take the hot key where offered.
-    PortalShortcut portal(QDBusConnection::sessionBus());
-    DesktopAbilities abilities = DesktopAbilities::current(frmMain.hotKey().available(), reachable);
-    if (!abilities.hotKey && PortalShortcut::offered(QDBusConnection::sessionBus())) {
-        abilities.portal = true;
-        QObject::connect(&portal, &PortalShortcut::activated, &frmMain, &TfrmMain::hotKeyMessage);
-        auto reg = NewRegistry(); // the showing has just stored the chosen key
-        const QString key = reg->OpenKey(Keys::Settings, false) ? reg->ReadString(Val::HotKey) : QString();
-        portal.bind(
-            key.isEmpty() ? QStringLiteral("F5") : key, QCoreApplication::translate("main", "Visa eller dölj Horvo"));
+            // Without a key grab, the desktop's global shortcuts take the hot key where offered.
+            portal = std::make_unique<PortalShortcut>(QDBusConnection::sessionBus());
+            DesktopAbilities abilities = DesktopAbilities::current(frmMain.hotKey().available(), reachable);
+            if (!abilities.hotKey && PortalShortcut::offered(QDBusConnection::sessionBus())) {
+                abilities.portal = true;
+                QObject::connect(portal.get(), &PortalShortcut::activated, &frmMain, &TfrmMain::hotKeyMessage);
+                auto reg = NewRegistry(); // the showing has stored the chosen key
+                const QString key = reg->OpenKey(Keys::Settings, false) ? reg->ReadString(Val::HotKey) : QString();
+                portal->bind(key.isEmpty() ? QStringLiteral("F5") : key,
+                    QCoreApplication::translate("main", "Visa eller dölj Horvo"));
+            }
+            const QString limits = DesktopNotice::text(abilities);
+            if (!limits.isEmpty())
+                tellDesktopLimits(limits);
+        };
+        QObject::connect(buses.get(), &QThread::finished, &frmMain, onBuses, Qt::QueuedConnection);
+        AfterFirstPaint::run(&frmMain, [&] {
+            const QIcon icon(QStringLiteral(":/icons/horvo.png"));
+            app.setWindowIcon(icon);
+            tray = std::make_unique<TrayIcon>(icon);
+            QObject::connect(tray.get(), &TrayIcon::doubleClicked, &frmMain, &TfrmMain::trayDoubleClick);
+            QObject::connect(tray.get(), &TrayIcon::rightClicked, &frmMain, &TfrmMain::trayRightClick);
+            tray->show();
+            buses->start();
+        });
+        frmMain.show();
+        rc = app.exec();
+        if (tray)
+            tray->hide();
     }
-    const QString limits = DesktopNotice::text(abilities);
-    if (!limits.isEmpty())
-        QTimer::singleShot(0, [limits] { tellDesktopLimits(limits); });
-    const int rc = app.exec();
-    tray.hide();
+    if (buses->isRunning()) {
+        // Still waiting for a bus: ending normally would wait for it too.
+        std::fflush(nullptr);
+        std::_Exit(rc);
+    }
     return rc;
 }

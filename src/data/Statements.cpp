@@ -348,6 +348,29 @@ QString PeriodDrop(const PeriodTable &t)
 }
 
 // LIMIT 1: the probe only has to open; a period table may hold many rows.
+QString CatalogueTables(const Dialect &d)
+{
+    return d.engine == Engine::PostgreSQL
+        ? QStringLiteral("SELECT lower(tablename) AS name FROM pg_tables WHERE schemaname = current_schema()")
+        : QStringLiteral("SELECT lower(name) AS name FROM sqlite_master WHERE type = 'table'");
+}
+
+QString CataloguePauseTables(const Dialect &d)
+{
+    return d.engine == Engine::PostgreSQL
+        ? QStringLiteral("SELECT lower(table_name) AS name FROM information_schema.columns "
+                         "WHERE table_schema = current_schema() AND lower(column_name) = 'pausetid'")
+        : QStringLiteral("SELECT lower(m.name) AS name FROM sqlite_master AS m, pragma_table_info(m.name) AS c "
+                         "WHERE m.type = 'table' AND lower(c.name) = 'pausetid'");
+}
+
+QString CatalogueIndexes(const Dialect &d)
+{
+    return d.engine == Engine::PostgreSQL
+        ? QStringLiteral("SELECT lower(indexname) AS name FROM pg_indexes WHERE schemaname = current_schema()")
+        : QStringLiteral("SELECT lower(name) AS name FROM sqlite_master WHERE type = 'index'");
+}
+
 QString PeriodPauseProbe(const PeriodTable &t)
 {
     return QStringLiteral("SELECT PauseTid FROM %1 LIMIT 1").arg(t.quoted());

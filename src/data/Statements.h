@@ -88,6 +88,11 @@ QString PeriodCreate(const Dialect &d, const PeriodTable &t);
 // table; made with the table, and by the schema upgrade where missing.
 QString PeriodIndexCreate(const PeriodTable &t);
 QString PeriodIndexProbe(const Dialect &d); // one row when the index named by P1 (text) exists
+// The schema upgrade's look at the catalogue, each a column "name" in lower
+// case: every table; every table with a PauseTid column; every index.
+QString CatalogueTables(const Dialect &d);
+QString CataloguePauseTables(const Dialect &d);
+QString CatalogueIndexes(const Dialect &d);
 QString PeriodDrop(const PeriodTable &t);
 QString PeriodPauseProbe(const PeriodTable &t); // opens when the table has PauseTid
 QString PeriodAddPause(const Dialect &d, const PeriodTable &t);

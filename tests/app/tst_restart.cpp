@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real program in a child process: a running or paused period survives
 // kill -9 and is shown again with the same start and pause; a second start is
-// refused while one runs.
+// refused while one runs; a session bus that never answers does not keep the
+// window from showing.
 #include "common/DayCount.h"
 #include "common/StringTable.h"
 #include "data/Database.h"
@@ -16,18 +17,26 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 const QString kKey = QStringLiteral("Zore Vedu (3);;Kontor AB (12);;Konsult (5)");
 
 class Program {
 public:
-    explicit Program(const QTemporaryDir &dir)
+    explicit Program(const QTemporaryDir &dir, const QString &busAddress = QString())
         : m_state(dir.filePath(QStringLiteral("state.json")))
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!busAddress.isEmpty())
+            env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("HORVO_STATE_FILE"), m_state);
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
@@ -77,6 +86,7 @@ private slots:
     void survivesKill_data();
     void survivesKill();
     void secondStartRefused();
+    void shownWhileSessionBusSilent();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -188,6 +198,32 @@ void TestRestart::secondStartRefused()
         QVERIFY2(QString::fromUtf8(err).contains(expected), err.constData());
         QCOMPARE(first.m_process.state(), QProcess::Running);
     }
+}
+
+// A session bus that takes the connection and never answers (a hung
+// daemon): D-Bus waits up to 25 s for it, and the window must not wait too.
+void TestRestart::shownWhileSessionBusSilent()
+{
+    const QByteArray path = QFile::encodeName(m_dir->filePath(QStringLiteral("silent-bus")));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(fd >= 0);
+    const auto closeSocket = qScopeGuard([fd] { ::close(fd); });
+    sockaddr_un addr {};
+    addr.sun_family = AF_UNIX;
+    QVERIFY(size_t(path.size()) < sizeof addr.sun_path);
+    std::memcpy(addr.sun_path, path.constData(), path.size());
+    QVERIFY(::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) == 0);
+    // Connections wait in the backlog; none is ever accepted or answered.
+    QVERIFY(::listen(fd, 16) == 0);
+    Program p(*m_dir, QStringLiteral("unix:path=") + QFile::decodeName(path));
+    QElapsedTimer t;
+    t.start();
+    p.start();
+    const QJsonObject o
+        = p.waitFor([](const QJsonObject &state) { return state.value(QStringLiteral("visible")).toBool(); }, 8000);
+    QVERIFY2(!o.isEmpty(), "the window did not show while the session bus was silent");
+    QCOMPARE(o.value(QStringLiteral("user")).toString(), QStringLiteral("Zore Vedu (3)"));
+    QVERIFY2(t.elapsed() < 8000, qPrintable(QString::number(t.elapsed())));
 }
 
 QTEST_GUILESS_MAIN(TestRestart)

@@ -19,7 +19,6 @@ AwayWatch::AwayWatch(TfrmMain &main, const Clock &clock, const MonotonicClock &m
     , m_main(main)
     , m_idle(std::move(idle))
     , m_away(clock, monotonic, m_idle.get())
-    , m_question(std::make_unique<TfrmAway>())
 {
     m_away.setSettings(AwaySettings::load());
     m_timer.setInterval(kPollMs);
@@ -38,6 +37,13 @@ AwayWatch::AwayWatch(TfrmMain &main, const Clock &clock, const MonotonicClock &m
 AwayWatch::~AwayWatch()
 {
     m_main.removeEventFilter(this);
+}
+
+TfrmAway &AwayWatch::question()
+{
+    if (!m_question)
+        m_question = std::make_unique<TfrmAway>();
+    return *m_question;
 }
 
 ShownPeriod AwayWatch::shown() const
@@ -71,7 +77,7 @@ void AwayWatch::checkForgotten()
 void AwayWatch::ask(const AwaySpan &span)
 {
     m_asking = true;
-    const AwayAnswer answer = m_question->ask(span);
+    const AwayAnswer answer = question().ask(span);
     if (!m_away.apply(m_main.logic(), span, answer) && m_main.logic().PeriodKey() != span.periodKey)
         m_main.message(tr("Svaret gäller en tidsperiod som huvudfönstret inte längre visar; ingenting har ändrats."));
     m_asking = false;

@@ -24,7 +24,8 @@ public:
     ~AwayWatch() override;
 
     AwayTime &logic() { return m_away; }
-    TfrmAway &question() { return *m_question; }
+    // The question window, made when first asked.
+    TfrmAway &question();
     void setSettings(const AwaySettings &s) { m_away.setSettings(s); }
 
     void poll();

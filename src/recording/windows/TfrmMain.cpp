@@ -332,6 +332,12 @@ void TfrmMain::setAboutBox(TfrmAbout *about)
     m_aboutEntry->setEnabled(about != nullptr);
 }
 
+void TfrmMain::setAboutMaker(std::function<TfrmAbout *()> make)
+{
+    m_makeAbout = std::move(make);
+    m_aboutEntry->setEnabled(m_about || m_makeAbout);
+}
+
 void TfrmMain::setMenuWindow(MenuWindow which, std::function<void()> open)
 {
     m_menuEntries[which]->setEnabled(bool(open));
@@ -422,6 +428,8 @@ void TfrmMain::Svenska1Click()
 
 void TfrmMain::Om1Click()
 {
+    if (!m_about && m_makeAbout)
+        m_about = m_makeAbout();
     if (m_about)
         m_about->exec();
 }
@@ -876,6 +884,8 @@ QString TfrmMain::messageText(const QString &text) const
 
 int TfrmMain::askPassword(int userNr)
 {
+    if (!m_password && m_makePassword)
+        m_password = m_makePassword();
     if (!m_password)
         return 0;
     return m_password->ask(userNr);

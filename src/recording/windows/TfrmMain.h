@@ -45,6 +45,11 @@ public:
     void setAboutBox(TfrmAbout *about);
     // The four companion windows; the hooks of MainUi reach them.
     void setCompanions(TfrmStatus *status, TfrmMemo *memo, TfrmShowPaused *paused, TfrmShortcuts *shortcuts);
+    // Or made when first needed: the start shows the window sooner. The
+    // companions' maker calls setCompanions.
+    void setPasswordMaker(std::function<TfrmPassword *()> make) { m_makePassword = std::move(make); }
+    void setAboutMaker(std::function<TfrmAbout *()> make);
+    void setCompanionMaker(std::function<void()> make) { m_makeCompanions = std::move(make); }
 
     // The windows the settings menu opens. An entry stays disabled until its
     // window is given; the entries marked in the table need the connection.
@@ -183,6 +188,7 @@ private:
     void scaleToFont();
     int scaled(int designLength) const;
     void updateGuide();
+    void makeCompanions();
 
     std::unique_ptr<Ui::TfrmMain> m_ui;
     MainLogic m_logic;
@@ -194,6 +200,9 @@ private:
     TfrmMemo *m_memo = nullptr;
     TfrmShowPaused *m_paused = nullptr;
     TfrmShortcuts *m_shortcuts = nullptr;
+    std::function<TfrmPassword *()> m_makePassword;
+    std::function<TfrmAbout *()> m_makeAbout;
+    std::function<void()> m_makeCompanions;
     std::map<MenuWindow, std::function<void()>> m_menuWindows;
     std::map<MenuWindow, QAction *> m_menuEntries;
     ColorTarget m_colorTarget = ColorTarget::None;

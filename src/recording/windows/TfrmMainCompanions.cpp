@@ -41,6 +41,15 @@ void TfrmMain::setCompanions(TfrmStatus *status, TfrmMemo *memo, TfrmShowPaused 
     }
 }
 
+void TfrmMain::makeCompanions()
+{
+    if (!m_makeCompanions)
+        return;
+    const auto make = std::move(m_makeCompanions);
+    m_makeCompanions = nullptr;
+    make();
+}
+
 bool TfrmMain::statusVisible() const
 {
     return m_status && m_status->isVisible();
@@ -48,6 +57,7 @@ bool TfrmMain::statusVisible() const
 
 void TfrmMain::statusShow()
 {
+    makeCompanions();
     if (!m_status)
         return;
     m_status->setStatusText(m_logic.StatusText());
@@ -91,6 +101,7 @@ void TfrmMain::noteClose()
 
 void TfrmMain::noteToggle()
 {
+    makeCompanions();
     if (!m_memo)
         return;
     if (m_memo->isVisible()) {
@@ -118,6 +129,7 @@ bool TfrmMain::shortcutsVisible() const
 
 void TfrmMain::shortcutsShow()
 {
+    makeCompanions();
     if (m_shortcuts)
         m_shortcuts->show();
 }
