@@ -98,3 +98,27 @@ inline bool waitState(const QString &file, const std::function<bool(const QJsonO
         },
         ms);
 }
+
+// Starts Xvfb on a display it picks itself; the display's name (":N"), or an
+// empty text when it did not start.
+inline QString startXvfb(QProcess &xvfb)
+{
+    xvfb.start(QStringLiteral("Xvfb"),
+        { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+            QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
+    if (!xvfb.waitForStarted() || !waitUntil([&] { return xvfb.canReadLine(); }, 15000))
+        return QString();
+    const QString number = QString::fromLatin1(xvfb.readLine()).trimmed();
+    return number.isEmpty() ? QString() : QLatin1Char(':') + number;
+}
+
+// The visible windows (xdotool's ids) of a process, with a title matching the
+// regular expression name when one is given.
+inline QStringList visibleWindows(const QProcessEnvironment &env, qint64 pid, const QString &name = QString())
+{
+    QStringList args { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+        QString::number(pid) };
+    if (!name.isEmpty()) // criteria are or-ed without --all
+        args << QStringLiteral("--all") << QStringLiteral("--name") << name;
+    return runProgram(QStringLiteral("xdotool"), args, env).out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}

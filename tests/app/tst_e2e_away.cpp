@@ -58,10 +58,7 @@ QProcessEnvironment TestE2eAway::env() const
 // title is its state).
 QStringList TestE2eAway::questionWindows()
 {
-    return xdotool(
-        { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--all"), QStringLiteral("--pid"),
-            QString::number(m_horvo.processId()), QStringLiteral("--name"), QStringLiteral("^Horvo$") })
-        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return visibleWindows(env(), m_horvo.processId(), QStringLiteral("^Horvo$"));
 }
 
 void TestE2eAway::answer(const QString &key)
@@ -79,12 +76,8 @@ void TestE2eAway::initTestCase()
         || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         QSKIP("Xvfb or xdotool is not installed");
     QVERIFY2(m_bus.start(), "dbus-daemon is not installed or did not start");
-    m_xvfb.start(QStringLiteral("Xvfb"),
-        { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-            QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
-    QVERIFY(m_xvfb.waitForStarted());
-    QVERIFY(waitUntil([&] { return m_xvfb.canReadLine(); }, 15000));
-    m_display = QLatin1Char(':') + QString::fromLatin1(m_xvfb.readLine()).trimmed();
+    m_display = startXvfb(m_xvfb);
+    QVERIFY2(!m_display.isEmpty(), "Xvfb did not start");
 
     qputenv("HORVO_REGISTRY", m_dir.filePath(QStringLiteral("test.registry")).toUtf8());
     const QString db = m_dir.filePath(QStringLiteral("TimeData.mdb"));

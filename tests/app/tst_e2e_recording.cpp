@@ -80,20 +80,13 @@ QProcessEnvironment TestE2eRecording::env() const
 
 QString TestE2eRecording::run(const QString &program, const QStringList &args)
 {
-    QProcess p;
-    p.setProcessEnvironment(env());
-    p.start(program, args);
-    p.waitForFinished(10000);
-    return QString::fromLocal8Bit(p.readAllStandardOutput());
+    return runProgram(program, args, env(), 10000).out;
 }
 
 QStringList TestE2eRecording::windows(const QString &title)
 {
-    QStringList args { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-        QString::number(m_horvo.processId()) };
-    if (!title.isEmpty()) // criteria are or-ed without --all
-        args << QStringLiteral("--all") << QStringLiteral("--name") << QLatin1Char('^') + title + QLatin1Char('$');
-    return run(QStringLiteral("xdotool"), args).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return visibleWindows(
+        env(), m_horvo.processId(), title.isEmpty() ? QString() : QLatin1Char('^') + title + QLatin1Char('$'));
 }
 
 QJsonObject TestE2eRecording::state() const
@@ -112,12 +105,8 @@ void TestE2eRecording::initTestCase()
         || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         QSKIP("Xvfb or xdotool is not installed");
     m_dir = std::make_unique<QTemporaryDir>();
-    m_xvfb.start(QStringLiteral("Xvfb"),
-        { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-            QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
-    QVERIFY(m_xvfb.waitForStarted());
-    QVERIFY(waitUntil([&] { return m_xvfb.canReadLine(); }, 15000));
-    m_display = QLatin1Char(':') + QString::fromLatin1(m_xvfb.readLine()).trimmed();
+    m_display = startXvfb(m_xvfb);
+    QVERIFY2(!m_display.isEmpty(), "Xvfb did not start");
 }
 
 void TestE2eRecording::cleanupTestCase()

@@ -32,9 +32,13 @@ private slots:
 private:
     QProcessEnvironment env() const;
     QString run(const QString &program, const QStringList &args);
-    QStringList visibleWindows(qint64 pid, const QString &name = QString());
-    QJsonObject state() const;
-    bool waitState(const std::function<bool(const QJsonObject &)> &ok, int ms = 20000);
+    QStringList visibleWindows(qint64 pid, const QString &name = QString())
+    {
+        return ::visibleWindows(env(), pid, name);
+    }
+    QString stateFile() const { return m_dir.filePath(QStringLiteral("state.json")); }
+    QJsonObject state() const { return readState(stateFile()); }
+    bool waitState(const std::function<bool(const QJsonObject &)> &ok) { return ::waitState(stateFile(), ok); }
     QRect trayIconRect();
     void startTrayHost();
 
@@ -60,38 +64,7 @@ QProcessEnvironment TestE2eX11::env() const
 
 QString TestE2eX11::run(const QString &program, const QStringList &args)
 {
-    QProcess p;
-    p.setProcessEnvironment(env());
-    p.start(program, args);
-    p.waitForFinished(10000);
-    return QString::fromLocal8Bit(p.readAllStandardOutput());
-}
-
-QStringList TestE2eX11::visibleWindows(qint64 pid, const QString &name)
-{
-    QStringList args { QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-        QString::number(pid) };
-    if (!name.isEmpty())
-        args << QStringLiteral("--all") << QStringLiteral("--name") << name; // criteria are or-ed without --all
-    return run(QStringLiteral("xdotool"), args).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-QJsonObject TestE2eX11::state() const
-{
-    QFile f(m_dir.filePath(QStringLiteral("state.json")));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(f.readAll()).object();
-}
-
-bool TestE2eX11::waitState(const std::function<bool(const QJsonObject &)> &ok, int ms)
-{
-    return waitUntil(
-        [&] {
-            const QJsonObject o = state();
-            return !o.isEmpty() && ok(o);
-        },
-        ms);
+    return runProgram(program, args, env(), 10000).out;
 }
 
 // The icon's window, embedded in the tray host's panel.
@@ -151,13 +124,8 @@ void TestE2eX11::initTestCase()
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty(), "xwininfo is not installed");
 
     // Xvfb picks a free display itself and writes its number to stdout.
-    m_xvfb.start(QStringLiteral("Xvfb"),
-        { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-            QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
-    QVERIFY(m_xvfb.waitForStarted());
-    QVERIFY(waitUntil([&] { return m_xvfb.canReadLine(); }, 15000));
-    m_display = QLatin1Char(':') + QString::fromLatin1(m_xvfb.readLine()).trimmed();
-    QVERIFY2(m_display.size() > 1, "Xvfb named no display");
+    m_display = startXvfb(m_xvfb);
+    QVERIFY2(!m_display.isEmpty(), "Xvfb did not start");
 
     startTrayHost();
 
