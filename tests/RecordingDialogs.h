@@ -16,7 +16,6 @@ template <class Dialogs = UserDialogs> struct RecordingDialogs : Dialogs {
     UserDialogs::DefaultAnswer lastDefault = UserDialogs::DefaultYes;
     int passwordAnswer = 1; // the prompt's Tag: 1 = right password
     int passwordAsked = 0;
-    int busyCalls = 0;
 
     void message(const QString &text) override { messages << text; }
     void error(const QString &text) override { errors << text; }
@@ -33,6 +32,5 @@ template <class Dialogs = UserDialogs> struct RecordingDialogs : Dialogs {
         ++passwordAsked;
         return passwordAnswer;
     }
-    void busy(bool) override { ++busyCalls; }
     void progress(const QString &text) override { progressTexts << text; }
 };

@@ -6,24 +6,12 @@
 
 namespace StatusPlace {
 
-namespace {
-    std::optional<int> stored(const QString &name)
-    {
-        auto reg = NewRegistry();
-        if (!reg->OpenKey(Keys::Settings, false))
-            return std::nullopt;
-        return reg->ReadInteger(name);
-    }
-} // namespace
-
-std::optional<int> storedX()
+Stored stored()
 {
-    return stored(Val::PosStatX);
-}
-
-std::optional<int> storedY()
-{
-    return stored(Val::PosStatY);
+    auto reg = NewRegistry();
+    if (!reg->OpenKey(Keys::Settings, false))
+        return {};
+    return { reg->ReadInteger(Val::PosStatX), reg->ReadInteger(Val::PosStatY) };
 }
 
 bool save(const QPoint &at)

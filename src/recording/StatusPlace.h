@@ -6,8 +6,10 @@
 // Where the user left the status strip, kept in the settings store.
 namespace StatusPlace {
 // Each coordinate that is stored; the others are nullopt.
-std::optional<int> storedX();
-std::optional<int> storedY();
+struct Stored {
+    std::optional<int> x, y;
+};
+Stored stored();
 // False when the store refused it (the store logs why).
 bool save(const QPoint &at);
 } // namespace StatusPlace

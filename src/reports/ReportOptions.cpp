@@ -19,11 +19,6 @@ ReportOptions ReportOptions::load()
     return o;
 }
 
-QString ReportOptions::storedCurrency()
-{
-    return load().currency;
-}
-
 bool ReportOptions::savePrintDate(bool on)
 {
     auto reg = NewRegistry();

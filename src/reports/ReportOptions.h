@@ -11,8 +11,6 @@ struct ReportOptions {
 
     // What the store holds; defaults for what it lacks.
     static ReportOptions load();
-    // The currency alone (the corrections window's price column).
-    static QString storedCurrency();
 
     // Each writes one choice; false when the store refused it (the store
     // logs why).

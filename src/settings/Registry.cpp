@@ -385,10 +385,12 @@ bool TRegistry::WriteStrings(const QList<std::pair<QString, std::optional<QStrin
             statements.append({ QStringLiteral("DELETE FROM vals WHERE path = ? AND name = ?"), { m_path, name } });
     }
     QSqlDatabase db;
+    if (storeConnection(m_file, db, m_error) && executeAll(db, statements, m_error))
+        return true;
     QStringList names;
     for (const auto &change : changes)
         names << change.first;
-    return written(storeConnection(m_file, db, m_error) && executeAll(db, statements, m_error), names.join(u", "));
+    return written(false, names.join(u", "));
 }
 
 bool TRegistry::DeleteValue(const QString &name)

@@ -68,10 +68,11 @@ void TfrmStatus::showEvent(QShowEvent *e)
         }
         m_placed = true;
     }
-    if (const auto x = StatusPlace::storedX())
-        at.setX(*x);
-    if (const auto y = StatusPlace::storedY())
-        at.setY(*y);
+    const StatusPlace::Stored stored = StatusPlace::stored();
+    if (stored.x)
+        at.setX(*stored.x);
+    if (stored.y)
+        at.setY(*stored.y);
     at = ScreenGuard::visiblePosition(this, at);
     if (at != pos())
         move(at);

@@ -142,7 +142,7 @@ void TfrmKorrigera::FormShow()
     ui->edSekperhour->clear();
     ui->memAnteckning->clear();
 
-    ui->elkorrlist->headerItem()->setText(KorrCol::Price, ReportOptions::storedCurrency() + QLatin1String("/h"));
+    ui->elkorrlist->headerItem()->setText(KorrCol::Price, ReportOptions::load().currency + QLatin1String("/h"));
 }
 
 int TfrmKorrigera::listUser() const
